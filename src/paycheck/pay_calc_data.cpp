@@ -22,6 +22,7 @@ namespace {
 using IT = TPaycheckIllustrationType;
 const QString kStatePromptsPrefix = QStringLiteral("StateCustomPrompts");
 const QString kQuickMax = QStringLiteral("QuickMaxOptions");
+const QString kShownProposals = QStringLiteral("ShownPaychecks");
 
 QStringList fieldNames(const QString& aFields) { return aFields.split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
@@ -200,17 +201,38 @@ void TdmPayCalc::InvalidatePaychecks()
         p->Invalidate();
 }
 
-void TdmPayCalc::ResetCalcedPaychecks(TClientSpouse aCS)
+TdmPayCalc::TDeductions TdmPayCalc::deductionsOf(TPaycheck& aPaycheck)
+{
+    return {aPaycheck.Sec125(), aPaycheck.Sec125Items().SaveToText(), aPaycheck.AfterTaxValue(), aPaycheck.AfterTaxItems().SaveToText()};
+}
+
+void TdmPayCalc::ResetCalcedPaychecks(TClientSpouse aCS) { resetCalcedPaychecks(aCS, true); }
+
+void TdmPayCalc::resetCalcedPaychecks(TClientSpouse aCS, bool aKeepOwnDeductions)
 {
     TPaycheck& current = Paycheck(aCS, IT::pitCurrent);
+    TDeductions& copied = copiedDeductions_[static_cast<std::size_t>(aCS)];
     for (int i = 1; i < kIllustrationCount; ++i) {
         // How a proposal spreads its increase to the maximum is the adviser's choice for that
-        // proposal, not a figure of the Current paycheck: it outlives the copy.
+        // proposal, not a figure of the Current paycheck: it outlives the copy. So do deductions
+        // the adviser gave the proposal (they differ from what it copied last).
         TPaycheck& p = Paycheck(aCS, static_cast<IT>(i));
         const TQuickMaxOptions kept = TQuickMaxOptions::Of(p);
+        const TDeductions own = deductionsOf(p);
         p.Assign(current);
         kept.ApplyTo(p);
+        if (!aKeepOwnDeductions)
+            continue;
+        if (own.Sec125 != copied.Sec125 || own.Sec125Items != copied.Sec125Items) {
+            p.SetSec125(own.Sec125);
+            p.Sec125Items().LoadFromText(own.Sec125Items);
+        }
+        if (own.AfterTax != copied.AfterTax || own.AfterTaxItems != copied.AfterTaxItems) {
+            p.SetAfterTaxValue(own.AfterTax);
+            p.AfterTaxItems().LoadFromText(own.AfterTaxItems);
+        }
     }
+    copied = deductionsOf(current);
 }
 
 void TdmPayCalc::PaycheckModified(TClientSpouse aCS, TPaycheckIllustrationType aScenario)
@@ -551,6 +573,8 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
 {
     if (core::CodeSiteLoggingOn())
         core::DebugMessage(QStringLiteral("LoadPaycheck"), 0, QString());
+    if (aCS == TClientSpouse::csClient)
+        ShownProposals = {};
     ensureDefaultPaycheck(aCS);
     auto tx = db().CreateTransaction(true);
     auto cur = db().CreateCursor(tx.get(),
@@ -578,11 +602,16 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
     data.SetText(r.text(QStringLiteral("DATA")));
     cur->Close();
 
-    ResetCalcedPaychecks(aCS);
+    resetCalcedPaychecks(aCS, false); // nothing of the client loaded before is kept
     // The client's own choices, not those of the client loaded before.
     for (int i = 1; i < kIllustrationCount; ++i)
         TQuickMaxOptions::Of(current).ApplyTo(Paycheck(aCS, static_cast<IT>(i)));
     loadQuickMaxOptions(data, Paycheck(aCS, IT::pitMaximum));
+    if (aCS == TClientSpouse::csClient) {
+        const int count = data.ReadInteger(kShownProposals, QStringLiteral("Count"), 0);
+        ShownProposals = {count >= 1 && count <= 3 ? count : 0, data.ReadInteger(kShownProposals, QStringLiteral("Proposed1"), -1),
+                          data.ReadInteger(kShownProposals, QStringLiteral("Proposed2"), -1)};
+    }
 
     auto alt = db().CreateCursor(
         tx.get(), QStringLiteral("select %1 from AltPaycheckInfo where Paycheck_Id = :PID").arg(kAltColumns.join(QLatin1Char(','))));
@@ -782,6 +811,11 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
     if (P.Employer() && !P.Employer()->HiddenFields().HideLocalTaxes())
         P.LocalTaxes().SaveToINIFile(data);
     saveQuickMaxOptions(data, Paycheck(aCS, IT::pitMaximum));
+    if (aCS == TClientSpouse::csClient && ShownProposals.Count > 0) {
+        data.WriteInteger(kShownProposals, QStringLiteral("Count"), ShownProposals.Count);
+        data.WriteInteger(kShownProposals, QStringLiteral("Proposed1"), ShownProposals.Proposed1);
+        data.WriteInteger(kShownProposals, QStringLiteral("Proposed2"), ShownProposals.Proposed2);
+    }
     if (core::CodeSiteLoggingOn())
         core::TaxDebugMessage(QStringLiteral("State Withholding"), 0, QStringLiteral("DB Savgin"), data.GetText());
     p.text(QStringLiteral("DATA"), data.GetText());

@@ -94,8 +94,18 @@ public:
     TPayScheduleChange AssignNewEmployerFile(TClientSpouse aCS, int aEmployerID);
     void EmployerFileChanged(int aEmployerID);
     void CustomPlansChanged(bool& aUpdateDisplay);
+    // The person's other paychecks start again from the Current one; the Section 125 and
+    // after-tax deductions a proposal was given of its own stay with it.
     void ResetCalcedPaychecks(TClientSpouse aCS);
     void InvalidatePaychecks();
+    // The proposals the window shows beside the Current paycheck, kept with the client's paycheck
+    // (Count 0: none kept yet, the settings decide).
+    struct TShownProposals {
+        int Count = 0;
+        int Proposed1 = -1; // the illustrations of the two proposed columns
+        int Proposed2 = -1;
+    };
+    TShownProposals ShownProposals;
     void LoadPrimaryPaycheck(TClientSpouse aCS, TPaycheck& aPaycheck);
     void PaycheckModified(TClientSpouse aCS, TPaycheckIllustrationType aScenario);
     bool DataModified(TClientSpouse aCS, TPaycheckIllustrationType aScenario) const;
@@ -108,6 +118,15 @@ public:
     int ValidStateTaxTableID(int aID);
 
 private:
+    // The paycheck's deductions as a proposal copies them from the Current paycheck.
+    struct TDeductions {
+        Money Sec125;
+        QString Sec125Items;
+        Money AfterTax;
+        QString AfterTaxItems;
+    };
+    static TDeductions deductionsOf(TPaycheck& aPaycheck);
+    void resetCalcedPaychecks(TClientSpouse aCS, bool aKeepOwnDeductions);
     void loadPaycheck(TClientSpouse aCS);
     void loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, TPaycheck& P);
     void savePaycheck(TClientSpouse aCS);
@@ -136,6 +155,7 @@ private:
     bool newFederal_ = false;
     bool dataLoaded_ = false;
     std::array<core::MemIni, 2> statePrompts_;
+    std::array<TDeductions, 2> copiedDeductions_; // each person's Current deductions the proposals last copied
     TPaycheckConfig config_;
 };
 

@@ -356,9 +356,11 @@ void TPaycheck::SetStateStatus(const QString& v)
         return;
     tax::TTaxYear* y = stateYear();
     if (!y) {
-        if (!stateStatus_.isEmpty() || v.isEmpty())
+        // Taken as it is until a table with a year is in use, which checks it (a copy of another
+        // paycheck has no year yet, and its own stored status must not give way to the copied one).
+        if (v.isEmpty())
             return;
-        stateStatus_ = v; // kept until a table with a year is in use
+        stateStatus_ = v;
         dirty_ = true;
         return;
     }

@@ -84,13 +84,24 @@ void TMEAInfoRow::newRecord()
 
 void TMEAInfoRow::SaveClient()
 {
-    if (DataChanged())
+    if (dsq_->Active() && (dsq_->State() == TDataSetState::dsEdit || dsq_->State() == TDataSetState::dsInsert))
         dsq_->Post();
+    MarkUnchanged();
 }
+
+std::vector<core::Variant> TMEAInfoRow::values() const
+{
+    std::vector<core::Variant> v;
+    for (int i = 0; dsq_->Active() && i < dsq_->FieldCount(); ++i)
+        v.push_back(dsq_->Fields(i).AsVariant());
+    return v;
+}
+
+void TMEAInfoRow::MarkUnchanged() { unchanged_ = values(); }
 
 bool TMEAInfoRow::DataChanged() const
 {
-    return dsq_->Active() && (dsq_->State() == TDataSetState::dsEdit || dsq_->State() == TDataSetState::dsInsert);
+    return dsq_->Active() && (dsq_->State() == TDataSetState::dsEdit || dsq_->State() == TDataSetState::dsInsert) && values() != unchanged_;
 }
 
 bool TMEAInfoRow::IsNull(const char* aField) const { return dsq_->FieldByName(F(aField)).IsNull(); }

@@ -2,10 +2,13 @@
 // the defaults of a new row when the client has none, and typed access to its columns.
 #pragma once
 
+#include "core/variant.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace qarn::db {
 class TDBAccess;
@@ -26,7 +29,11 @@ public:
     void LoadClient(int aClientID, int aRetireAge);
     void SaveClient();
     // The row is being edited.
+    // Edited and other than the row as loaded (with what the window fills in on opening) or saved.
     bool DataChanged() const;
+    // The row as it stands is what the window opened with: what it computes into it on opening
+    // (an employer match from its percent, say) is no change of the adviser's.
+    void MarkUnchanged();
     db::TDBDataset& Dataset() const { return *dsq_; }
     int ClientID() const { return clientID_; }
 
@@ -54,6 +61,8 @@ private:
 
     db::TDBAccess& access_;
     std::unique_ptr<db::TDBDataset> dsq_;
+    std::vector<core::Variant> unchanged_;
+    std::vector<core::Variant> values() const;
     int clientID_ = 0;
     int newRetireAge_ = 65;
 };

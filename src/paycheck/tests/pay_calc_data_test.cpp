@@ -113,6 +113,9 @@ TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
         p.Sec125Items().Add("Dental, vision", Dollars(12.5));
         dm->ResetCalcedPaychecks(TClientSpouse::csClient);
         dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).SetTSAPercent(8);
+        // A proposal's own state status, set while the copy has no state year yet.
+        ASSERT_EQ(p.StateStatus(), "M");
+        dm->Paycheck(TClientSpouse::csClient, IT::pitProposed2).SetStateStatus("S");
         dm->Paycheck(TClientSpouse::csClient, IT::pitMaximum).SetMaxTSAIncOption(TPaycheckQuickMaxIncContrb::pqmiccRothOnly);
         dm->Federal().ScheduleA.SetCharity(Dollars(1234));
         dm->Federal().SetUseYTD(true);
@@ -153,6 +156,8 @@ TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
     EXPECT_EQ(p.Sec125Items().Items(0).Name, "Dental, vision");
     EXPECT_EQ(p.FICARateMethod(), TFICARateMethod::frmUseERValues);
     EXPECT_DOUBLE_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).TSAPercent(), 8);
+    EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed2).StateStatus(), "S");
+    EXPECT_EQ(p.StateStatus(), "M");
     EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitMaximum).MaxTSAIncOption(), TPaycheckQuickMaxIncContrb::pqmiccRothOnly);
     EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitPartialYear).Income(), Dollars(2500));
     EXPECT_EQ(dm->Federal().ScheduleA.Charity(), Dollars(1234));

@@ -148,8 +148,13 @@ bool TfrmPayProjActs::DeleteRow(int aRow)
     if (aRow < 0 || aRow >= bndvwActs->rowCount())
         return false;
     const QString name = rowName(aRow).isEmpty() ? QStringLiteral("unnamed") : rowName(aRow);
-    if (QMessageBox::question(this, QStringLiteral("Delete Account?"), QStringLiteral("Do you want to delete \"%1\"?").arg(name),
-                              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    // The question takes the focus from this window, which must neither save nor close meanwhile.
+    FAsking = true;
+    const bool ok = QMessageBox::question(this, QStringLiteral("Delete Account?"),
+                                          QStringLiteral("Do you want to delete \"%1\"?").arg(name),
+                                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    FAsking = false;
+    if (!ok)
         return false;
     bndvwActs->removeRow(aRow);
     refreshEstimates();
@@ -224,9 +229,9 @@ void TfrmPayProjActs::cellChanged(int aRow, int aColumn)
 void TfrmPayProjActs::warnLater(const QString& aMessage)
 {
     core::QueueCall(this, [this, aMessage] {
-        FWarning = true;
+        FAsking = true;
         QMessageBox::warning(this, windowTitle(), aMessage, QMessageBox::Ok);
-        FWarning = false;
+        FAsking = false;
     });
 }
 
@@ -339,7 +344,7 @@ void TfrmPayProjActs::showEvent(QShowEvent* aEvent)
 void TfrmPayProjActs::changeEvent(QEvent* aEvent)
 {
     core::TQARNBaseForm::changeEvent(aEvent);
-    if (aEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && !FWarning) {
+    if (aEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && !FAsking) {
         SaveRows();
         if (OnDeactivate)
             QTimer::singleShot(0, this, [this] { OnDeactivate(this); });

@@ -72,7 +72,7 @@ private:
     TdmPayCalc* FdmPayCalcs = nullptr;
     QStringList FCurrentActNames;
     bool FLoading = false;
-    bool FWarning = false; // a repaired name's warning is open over the window
+    bool FAsking = false; // a box of this window (a warning, a question) is open over it
     QTableWidget* bndvwActs = nullptr;
     QLabel* FFooter = nullptr;
 };

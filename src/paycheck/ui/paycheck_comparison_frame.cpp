@@ -236,14 +236,19 @@ void TframePayCalcs::buildColumnHeads()
     FGrid->addWidget(p1Head, 0, gridCol(1));
     FGrid->addWidget(FRemove[1], 0, gridCol(2), Qt::AlignLeft);
     connect(FResetButton, &QToolButton::clicked, this, [this] { Reset(); });
-    // A proposal the adviser adds is work of this visit: closing the window asks about it.
-    for (int k = 0; k < 2; ++k)
-        connect(FAdd[k], &QToolButton::clicked, this, [this, k] {
-            SetColumnVisible(k == 0 ? C::pcsProposed1 : C::pcsProposed2, true);
+    // The proposals shown are kept with the client: adding or removing one is a change of this
+    // visit, which closing the window asks about.
+    for (int k = 0; k < 2; ++k) {
+        const C column = k == 0 ? C::pcsProposed1 : C::pcsProposed2;
+        connect(FAdd[k], &QToolButton::clicked, this, [this, column] {
+            SetColumnVisible(column, true);
             TframePayBaseDataFrame::DoDataChanged();
         });
-    connect(FRemove[0], &QToolButton::clicked, this, [this] { SetColumnVisible(C::pcsProposed1, false); });
-    connect(FRemove[1], &QToolButton::clicked, this, [this] { SetColumnVisible(C::pcsProposed2, false); });
+        connect(FRemove[k], &QToolButton::clicked, this, [this, column] {
+            SetColumnVisible(column, false);
+            TframePayBaseDataFrame::DoDataChanged();
+        });
+    }
 
     auto* scen = new QLabel(QStringLiteral("Scenario"), this);
     QFont bold = scen->font();
@@ -281,6 +286,8 @@ void TframePayCalcs::buildColumnHeads()
             OnUpdateActionStates(this);
         if (OnScenarioChanged)
             OnScenarioChanged(this);
+        if (FPayIllFor == TPaycheckIllFor::pifPaycheck)
+            TframePayBaseDataFrame::DoDataChanged(); // the proposals shown are kept with the client
     });
     connect(FProp2Scenario, &QComboBox::activated, this, [this] {
         if (Loading())
@@ -291,6 +298,8 @@ void TframePayCalcs::buildColumnHeads()
             OnUpdateActionStates(this);
         if (OnScenarioChanged)
             OnScenarioChanged(this);
+        if (FPayIllFor == TPaycheckIllFor::pifPaycheck)
+            TframePayBaseDataFrame::DoDataChanged();
     });
 
     // The strips beside the proposed columns.
@@ -1115,6 +1124,20 @@ void TframePayCalcs::SetProp1Scenario(TPaycheckIllustrationType aValue)
 TPaycheckIllustrationType TframePayCalcs::Prop2Scenario() const
 {
     return FProp2Scenario->currentIndex() < 0 ? IT::pitCurrent : static_cast<IT>(FProp2Scenario->currentData().toInt());
+}
+
+void TframePayCalcs::SetProp2Scenario(TPaycheckIllustrationType aValue)
+{
+    const int at = FProp2Scenario->findData(static_cast<int>(aValue));
+    if (at < 0 || at == FProp2Scenario->currentIndex())
+        return;
+    BeginUpdate();
+    FProp2Scenario->setCurrentIndex(at);
+    FProp2ScenarioLabel->setText(FProp2Scenario->currentText());
+    EndUpdate();
+    if (GetActiveEmployer())
+        fillColumn(C::pcsProposed2, true);
+    updateHeaderButtons();
 }
 
 void TframePayCalcs::rebuildProp2List()

@@ -70,6 +70,8 @@ public:
     TPaycheckIllustrationType Prop1Scenario() const;
     void SetProp1Scenario(TPaycheckIllustrationType aValue);
     TPaycheckIllustrationType Prop2Scenario() const;
+    // Chooses the second proposal's illustration when its list offers it.
+    void SetProp2Scenario(TPaycheckIllustrationType aValue);
     TPaycheckIllustrationType ActiveScenario() const;
     int VisiblePaycheckCount() const;
     settings::TPaycheckTaxDisplayMethod TaxDisplayMethod() const { return FTaxDisplay; }

@@ -48,6 +48,7 @@ namespace qarn::paycheck::ui {
 
 using IT = TPaycheckIllustrationType;
 using CS = TClientSpouse;
+using C = TPaycheckCalcColumn;
 
 namespace {
 constexpr int kHelpContext = 7700;
@@ -314,6 +315,7 @@ void TfrmPayCalc::LoadClient(bool& aContinue)
     FdmPayCalc->LoadClient();
     FframeData->EmployerListChanged();
     FframeCalcs->SetProp1Scenario(PaySetup().InitialCalc == settings::TProposed1Options::pp1Proposed1 ? IT::pitProposed1 : IT::pitMaximum);
+    showStoredProposals();
     FClientButton->setChecked(true);
     SetActivePerson(CS::csClient);
     // A reloaded client keeps its person, so the editors are refilled here.
@@ -328,8 +330,31 @@ void TfrmPayCalc::LoadClient(bool& aContinue)
     aContinue = true;
 }
 
+// The proposals the client's paycheck was saved with, else those the settings show at first.
+void TfrmPayCalc::showStoredProposals()
+{
+    const TdmPayCalc::TShownProposals& shown = FdmPayCalc->ShownProposals;
+    const int count = shown.Count > 0 ? shown.Count : std::clamp(PaySetup().InitialCheckCount, 1, 3);
+    if (shown.Count > 0) {
+        if (shown.Proposed1 >= 0)
+            FframeCalcs->SetProp1Scenario(static_cast<IT>(shown.Proposed1));
+        if (shown.Proposed2 >= 0)
+            FframeCalcs->SetProp2Scenario(static_cast<IT>(shown.Proposed2));
+    }
+    FframeCalcs->SetColumnVisible(C::pcsProposed1, count > 1);
+    FframeCalcs->SetColumnVisible(C::pcsProposed2, count > 2);
+}
+
 void TfrmPayCalc::BeforeSave()
 {
+    // The proposals shown are kept with the paycheck while they differ from what the settings show.
+    const int count = FframeCalcs->VisiblePaycheckCount();
+    const IT first = PaySetup().InitialCalc == settings::TProposed1Options::pp1Proposed1 ? IT::pitProposed1 : IT::pitMaximum;
+    const bool asSettings = count == std::clamp(PaySetup().InitialCheckCount, 1, 3) && FframeCalcs->Prop1Scenario() == first &&
+                            FdmPayCalc->ShownProposals.Count == 0;
+    FdmPayCalc->ShownProposals = asSettings ? TdmPayCalc::TShownProposals{}
+                                            : TdmPayCalc::TShownProposals{count, static_cast<int>(FframeCalcs->Prop1Scenario()),
+                                                                          static_cast<int>(FframeCalcs->Prop2Scenario())};
     FframeData->SaveClient();
     FdmPayCalc->SaveClient();
     if (ProjectionsShowing())

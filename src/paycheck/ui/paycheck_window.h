@@ -129,6 +129,7 @@ protected:
 private:
     void inputDataChanged();
     QString statePromptSection() const;
+    void showStoredProposals();
     void loadStateCustomPrompts();
     void saveStateCustomPrompts();
     void updatePersonButtons();

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace qarn::shell {
 
@@ -69,12 +70,15 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
     const QPointer<QWidget> focused = QApplication::focusWidget();
     for (auto* f : aForms)
         f->FinishEditing();
-    const bool changed = std::ranges::any_of(aForms, [](const TCalculateForm* f) { return f->DataChanged(); }) ||
-                         (clients::dmMasterExists() && clients::dmMaster().EditingData());
+    // Only what a No would discard is asked about: a window that has stored its changes itself
+    // (Social Security stores each input as it is made) answers that it has none.
+    std::vector<TCalculateForm*> changedForms;
+    std::ranges::copy_if(aForms, std::back_inserter(changedForms), [](const TCalculateForm* f) { return f->DataChanged(); });
+    const bool changed = !changedForms.empty() || (clients::dmMasterExists() && clients::dmMaster().EditingData());
     if (!changed)
         return core::mrOk;
-    // A question about one window (one that gives way, or is closed behind another) shows that
-    // window and names it, so that the adviser knows whose changes are meant.
+    // The question names the windows whose changes are meant; a question about one window (one
+    // that gives way, or is closed behind another) also shows it.
     QString question = QStringLiteral("Data has changed. Do you wish to save the changes?");
     if (aForms.size() == 1 && !aWholeClient && !FNoQuestions) {
         TCalculateForm* form = aForms.front();
@@ -82,6 +86,13 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
             if (sub->widget() == form && mdi_->activeSubWindow() != sub)
                 mdi_->setActiveSubWindow(sub);
         question = QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(form->windowTitle());
+    } else if (!changedForms.empty()) {
+        QStringList names;
+        for (const TCalculateForm* f : changedForms)
+            names << QStringLiteral("\"%1\"").arg(f->windowTitle());
+        const QString last = names.takeLast();
+        const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        question = QStringLiteral("Data has changed in %1. Do you wish to save the changes?").arg(listed);
     }
     const int answer = FNoQuestions ? core::mrYes : hooks_.askYesNoCancel(QStringLiteral("Confirm"), question);
     if (answer == core::mrCancel && focused)

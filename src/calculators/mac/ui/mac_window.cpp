@@ -660,6 +660,7 @@ void TfrmChildMEA::LoadClient(bool& aContinue)
     UpdateClientHeader();
     CheckDOERange();
     AssignInputs(false);
+    FRow->MarkUnchanged();
 }
 
 void TfrmChildMEA::loadEditors()

@@ -96,6 +96,12 @@ TIncreaseMethod methodOf(int id)
     return id == 1 ? TIncreaseMethod::imPercent : id == 2 ? TIncreaseMethod::imDollar : TIncreaseMethod::imNone;
 }
 
+// The largest deposit increase of the method: a percent a year, dollars a year, or none.
+double increaseMax(TIncreaseMethod aMethod)
+{
+    return aMethod == TIncreaseMethod::imPercent ? 19.9999 : aMethod == TIncreaseMethod::imDollar ? 9999.99 : 0.0;
+}
+
 } // namespace
 
 TfrmRMDCalculator::TfrmRMDCalculator(clients::TdmMaster& aMaster, QWidget* owner)
@@ -345,6 +351,7 @@ void TfrmRMDCalculator::LoadClient(bool& aContinue)
     aContinue = true;
     UpdateClientHeader();
     UpdateCalcs();
+    FLoadedRow = rowValues();
 }
 
 void TfrmRMDCalculator::loadEditors()
@@ -387,17 +394,20 @@ void TfrmRMDCalculator::inputChanged(QWidget* editor)
             client.FieldByName(QStringLiteral("DOB")).SetAsDateTime(dob);
         }
     }
-    if (editor == dbcurLifeExpectancy_)
+    // Leaving a computed life expectancy as it stands keeps it computed.
+    if (editor == dbcurLifeExpectancy_ && std::abs(dbcurLifeExpectancy_->value() - FRMDAccount.ClientsLifeExpect()) >= 0.005)
         FRMDAccount.SetCalcClientsLifeExpect(false);
-    if (editor == beneLifeExp_)
+    if (editor == beneLifeExp_ && std::abs(beneLifeExp_->value() - FRMDAccount.BenesLifeExpect()) >= 0.005)
         FRMDAccount.SetCalcBenesLifeExpect(false);
-    setField("LifeExpectancy", dbcurLifeExpectancy_->value());
+    if (!FRMDAccount.CalcClientsLifeExpect()) // a computed one is written as computed (updateDisplay)
+        setField("LifeExpectancy", dbcurLifeExpectancy_->value());
     setField("RetireAge", retireAge_->value());
     setField("HasBene", core::Variant(QString::fromLatin1(hasBene_->isChecked() ? "T" : "F")));
     setField("BenesDOB", fromQDate(benesDOB_->date()));
     setField("BeneIsSpouse", core::Variant(QString::fromLatin1(beneIsSpouse_->isChecked() ? "T" : "F")));
     setField("SHOW_BENE_DIST", core::Variant(QString::fromLatin1(showBeneDist_->isChecked() ? "T" : "F")));
-    setField("BENE_LIFEEXPECT", beneLifeExp_->value());
+    if (!FRMDAccount.CalcBenesLifeExpect())
+        setField("BENE_LIFEEXPECT", beneLifeExp_->value());
     setField("Is403bAct", core::Variant(QString::fromLatin1(is403b_->isChecked() ? "T" : "F")));
     setField("Dec311986Balance", dec1986_->value());
     setField("ActValue", actValue_->value());
@@ -407,7 +417,10 @@ void TfrmRMDCalculator::inputChanged(QWidget* editor)
     setField("ActPreRetireIntRate", preRate_->value());
     setField("ActPostRetireIntRate", postRate_->value());
     setField("ActDepIncMethod", incMethod_->currentData().toInt());
-    setField("ActDepIncValue", incValue_->value());
+    // An increase above the method's largest is cleared before the projection sees it (dollars
+    // read as a percent grew the account out of every range).
+    const double incValue = incValue_->value();
+    setField("ActDepIncValue", incValue > increaseMax(methodOf(incMethod_->currentData().toInt())) + 1e-9 ? 0.0 : incValue);
     UpdateCalcs();
 }
 
@@ -443,17 +456,15 @@ void TfrmRMDCalculator::updateDisplay()
     incValue_->setEnabled(m != TIncreaseMethod::imNone);
     ++FLoading;
     const double value = FdmRMD->dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat();
-    double max = 0;
+    const double max = increaseMax(m);
     if (m == TIncreaseMethod::imPercent) {
         incValue_->setDecimals(4);
         incValue_->setPrefix({});
         incValue_->setSuffix(QStringLiteral("%"));
-        max = 19.9999;
     } else if (m == TIncreaseMethod::imDollar) {
         incValue_->setDecimals(2);
         incValue_->setPrefix(QStringLiteral("$"));
         incValue_->setSuffix({});
-        max = 9999.99;
     } else {
         incValue_->setDecimals(0);
         incValue_->setPrefix({});
@@ -464,7 +475,7 @@ void TfrmRMDCalculator::updateDisplay()
         setField("ActDepIncValue", 0.0);
         FRMDAccount.SetDepIncreaseValue(0);
     }
-    incValue_->setValue(std::min(value, max));
+    incValue_->setValue(value > max + 1e-9 ? 0.0 : value);
     --FLoading;
 
     grid_->setColumnHidden(gcBeneAge, !hasBene);
@@ -589,15 +600,39 @@ void TfrmRMDCalculator::SaveClient()
 {
     TCalculateForm::SaveClient();
     db::TDBDataset& ds = FdmRMD->dsqRMD();
-    if (ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert)
+    if (DatasetEditing())
         ds.Post();
+    FLoadedRow = rowValues();
 }
 
-bool TfrmRMDCalculator::DataChanged() const
+void TfrmRMDCalculator::CancelDataChanges()
+{
+    // The row as stored, and the editors with it.
+    db::TDBDataset& ds = FdmRMD->dsqRMD();
+    if (DatasetEditing())
+        ds.Cancel();
+    bool show = true;
+    LoadClient(show);
+}
+
+bool TfrmRMDCalculator::DatasetEditing() const
 {
     const db::TDataSetState st = FdmRMD->dsqRMD().State();
     return st == db::TDataSetState::dsEdit || st == db::TDataSetState::dsInsert;
 }
+
+std::vector<core::Variant> TfrmRMDCalculator::rowValues() const
+{
+    std::vector<core::Variant> values;
+    db::TDBDataset& ds = FdmRMD->dsqRMD();
+    for (int i = 0; i < ds.FieldCount(); ++i)
+        values.push_back(ds.Fields(i).AsVariant());
+    return values;
+}
+
+// Changed is what differs from the row as it was loaded with the life expectancies computed then:
+// those are written into the row as the window opens, and are no change of the adviser's.
+bool TfrmRMDCalculator::DataChanged() const { return DatasetEditing() && rowValues() != FLoadedRow; }
 
 clients::TCalculateFormClass RMDCalculatorClass()
 {

@@ -59,7 +59,9 @@ public:
     void LoadClient(bool& aContinue) override;
     void BeforeSave() override;
     void SaveClient() override;
+    void CancelDataChanges() override;
     bool DataChanged() const override;
+    bool DatasetEditing() const;
 
     QString ReportType() const override { return QStringLiteral("RMD"); }
     QString CoverTitle() const override { return QStringLiteral("Required Minimum Distribution Report"); }
@@ -110,6 +112,8 @@ private:
 
     clients::TdmMaster& master_;
     int FLoading = 0;
+    std::vector<core::Variant> rowValues() const;
+    std::vector<core::Variant> FLoadedRow; // the row as loaded or saved last
     engine::TRMDAccount FRMDAccount;
     std::unique_ptr<TdmRMD> FdmRMD;
 

@@ -13,6 +13,7 @@
 #include "testsupport/grid_columns.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/typing.h"
 
 #include <QApplication>
@@ -125,6 +126,30 @@ TEST_F(ClientDialogsTest, NewClientDialogValidatesWhileTypingAndSaves)
                                                "where pi.Client_Id = %1 and py.Employer_Id = 4")
                                     .arg(id)),
               1);
+}
+
+// A round trip through every field of the New Client dialog as an adviser types it (select all,
+// type, Tab; the spouse's fields once "Has Spouse" shows them): the client dialog opened on the
+// saved client shows every value again.
+TEST_F(ClientDialogsTest, WhatIsTypedIntoEveryNewClientFieldComesBackInTheClientDialog)
+{
+    QMap<QString, QString> typed;
+    {
+        TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::processEvents();
+        // Showing the application form's fields is how the dialog looks, not the client's data.
+        const auto layout = [](const QString& key, const QWidget*) { return key == QLatin1String("chkShowLaserAppFields"); };
+        ASSERT_FALSE(testsupport::TypeOverEveryEditor(&dialog, 1, layout).isEmpty());
+        typed = testsupport::ShownValues(&dialog, layout);
+        ASSERT_TRUE(dialog.SaveAndActivate()) << qPrintable(dialog.ErrorText());
+    }
+    TfrmNewName again(*store, TClientActionType::catEdit, TNewClientSettings());
+    again.show();
+    QApplication::processEvents();
+    const auto layout = [](const QString& key, const QWidget*) { return key == QLatin1String("chkShowLaserAppFields"); };
+    EXPECT_EQ(testsupport::RoundTripDifferences(typed, testsupport::ShownValues(&again, layout)).join('\n').toStdString(), "");
 }
 
 TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)

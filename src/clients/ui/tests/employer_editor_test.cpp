@@ -12,6 +12,7 @@
 #include "testsupport/caption_ampersands.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/typing.h"
 
 #include <QApplication>
@@ -112,6 +113,53 @@ TEST_F(EmployerEditorTest, OpensOnTheFileAndSavesAdvancedEdits)
     editor.SaveEmployerFile();
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_EQ(boxes.size(), 2);
+}
+
+// A round trip through every field of every page of the employer editor as an adviser types it
+// (select all, type, Tab): saved, and the editor opened again on the file shows every value.
+TEST_F(EmployerEditorTest, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaving)
+{
+    auto ok = answerBoxes(QMessageBox::Ok);
+    auto everyPage = [](TfrmEmployer& editor, const std::function<void()>& aVisit) {
+        for (int i = 0; i < editor.Pages()->count(); ++i)
+            if (editor.Pages()->isTabVisible(i) && editor.Pages()->isTabEnabled(i)) {
+                editor.Pages()->setCurrentIndex(i);
+                QApplication::processEvents();
+                aVisit();
+            }
+    };
+    // Found by this round trip, not mended yet: "Custom Plan" chosen as a plan's type comes back
+    // as "401(k)" (with no custom plan picked for it).
+    const auto notYet = [](const QString& key, const QWidget*) {
+        return key == QLatin1String("icb457Type") || key == QLatin1String("icbTSAType");
+    };
+    auto shown = [&everyPage, &notYet](TfrmEmployer& editor) {
+        QMap<QString, QString> all;
+        everyPage(editor, [&] { all.insert(testsupport::ShownValues(&editor, notYet)); });
+        return all;
+    };
+    QMap<QString, QString> typed;
+    {
+        TfrmEmployer editor(*access);
+        editor.SetEmployerID(4);
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        QApplication::processEvents();
+        editor.SetAdvancedMode(true);
+        int n = 0;
+        everyPage(editor, [&] { n += static_cast<int>(testsupport::TypeOverEveryEditor(&editor, n, notYet).size()); });
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(editor.CurrentEmployerID(), 4);
+        typed = shown(editor);
+        editor.SaveEmployerFile();
+        EXPECT_FALSE(editor.DataModified());
+    }
+    TfrmEmployer again(*access);
+    again.SetEmployerID(4);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::RoundTripDifferences(typed, shown(again)).join('\n').toStdString(), "");
+    EXPECT_EQ(boxes.filter(QStringLiteral("File Saved")).size(), 1) << qPrintable(boxes.join('\n'));
 }
 
 // Picking a state gives the deduction flags that were the old state's defaults the new state's

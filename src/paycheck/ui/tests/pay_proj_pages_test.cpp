@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -312,6 +313,60 @@ TEST_F(PayProjPagesTest, ARepairedNameWarnsAfterTheCellEditorHasClosed)
             EXPECT_EQ(grid->item(r2, 0)->text(), first.toLower() + "_1");
         }
     }
+}
+
+// The delete question takes the focus from the editor window: the window stays while it is asked,
+// and the account answered OK is gone from the grid and from the projection's accounts.
+TEST_F(PayProjPagesTest, DeletingAnOtherAccountKeepsTheWindowAndDropsTheAccount)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    v->window()->show();
+    v->InputFrame()->ShowOtherAccounts();
+    settle();
+    TfrmPayProjActs* acts = v->InputFrame()->OtherAccountsEditor();
+    ASSERT_NE(acts, nullptr);
+    QTableWidget* grid = acts->Grid();
+    const int r = acts->AddRow();
+    const QString name = grid->item(r, 0)->text();
+    acts->SaveRows();
+    auto stored = [&] {
+        for (engine::TSavingsAct* a : w.PayCalc().RetireCalcs().SavingsActs())
+            if (a->Name() == name)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(stored());
+    acts->show();
+    QApplication::setActiveWindow(acts);
+    settle();
+    grid->setCurrentCell(r, 0);
+    bool shownWhileAsked = false;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->windowTitle() == "Delete Account?") {
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            shownWhileAsked = acts->isVisible();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    auto button = [&](const QString& aText) {
+        for (QPushButton* b : acts->findChildren<QPushButton*>())
+            if (b->text() == aText)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    button("Delete")->click();
+    settle();
+    EXPECT_TRUE(shownWhileAsked);
+    EXPECT_TRUE(acts->isVisible());
+    EXPECT_TRUE(grid->findItems(name, Qt::MatchExactly).isEmpty());
+    button("&Close")->click();
+    settle();
+    EXPECT_FALSE(stored());
+    v->InputFrame()->ShowOtherAccounts();
+    settle();
+    EXPECT_TRUE(grid->findItems(name, Qt::MatchExactly).isEmpty());
 }
 
 TEST_F(PayProjPagesTest, OtherSavingsAreOneSeriesAndTheArrayHasAColourPerAccount)

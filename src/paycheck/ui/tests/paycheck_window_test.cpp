@@ -242,6 +242,65 @@ TEST_F(PaycheckWindowTest, AnAddedProposalIsAChangeTheWindowAsksAbout)
     EXPECT_TRUE(w.DataChanged());
 }
 
+// The proposals added beside the Current paycheck, and the deductions a proposal was given of its
+// own, are the adviser's work: an edit of the Current paycheck keeps the deductions, and a save,
+// close and reopen shows the same proposals with them.
+TEST_F(PaycheckWindowTest, AddedProposalsAndTheirOwnDeductionsOutliveCurrentEditsAndAReopen)
+{
+    settings::TPaySetup& s = PaySetup();
+    s.InitialCheckCount = 1;
+    s.InitialCalc = settings::TProposed1Options::pp1MaxContrib;
+    auto addButton = [](TfrmPayCalc& w) {
+        for (QToolButton* b : w.ComparisonFrame()->findChildren<QToolButton*>())
+            if (b->text() == "Add" && b->isVisibleTo(w.ComparisonFrame()))
+                return b;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    {
+        TfrmPayCalc w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        ASSERT_EQ(w.ComparisonFrame()->VisiblePaycheckCount(), 1);
+        for (int i = 0; i < 2; ++i) {
+            QToolButton* add = addButton(w);
+            ASSERT_NE(add, nullptr);
+            add->click();
+        }
+        ASSERT_EQ(w.ComparisonFrame()->Prop1Scenario(), IT::pitMaximum);
+        ASSERT_EQ(w.ComparisonFrame()->Prop2Scenario(), IT::pitProposed1);
+        TPaycheck& p1 = pay(w, IT::pitProposed1);
+        p1.Sec125Items().Clear();
+        p1.Sec125Items().Add(QStringLiteral("Dental"), Money::fromUnits(120));
+        p1.Sec125Items().Add(QStringLiteral("Vision"), Money::fromUnits(80));
+        type(editor(w, "Sec125", C::pcsProposed2), 200);
+        type(editor(w, "AfterTax", C::pcsProposed2), 45);
+        type(w.InputFrame()->IncomeEdit(), 3200);
+        EXPECT_EQ(p1.Income(), Money::fromUnits(3200)); // the proposal starts again from Current
+        EXPECT_EQ(p1.Sec125(), Money::fromUnits(200));
+        EXPECT_EQ(p1.Sec125Items().Count(), 2);
+        EXPECT_EQ(p1.AfterTaxValue(), Money::fromUnits(45));
+        EXPECT_EQ(pay(w, IT::pitProposed2).Sec125(), Money::fromUnits(150)); // not given its own: follows Current
+        ASSERT_TRUE(w.DataChanged());
+        w.BeforeSave();
+        master->SaveData();
+        w.ClearDataChangeFlag();
+    }
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    w.show(); // opened and left alone, nothing is changed
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(w.DataChanged());
+    EXPECT_EQ(w.ComparisonFrame()->VisiblePaycheckCount(), 3);
+    EXPECT_EQ(w.ComparisonFrame()->Prop1Scenario(), IT::pitMaximum);
+    EXPECT_EQ(w.ComparisonFrame()->Prop2Scenario(), IT::pitProposed1);
+    EXPECT_DOUBLE_EQ(editor(w, "Sec125", C::pcsProposed2)->value(), 200);
+    EXPECT_DOUBLE_EQ(editor(w, "AfterTax", C::pcsProposed2)->value(), 45);
+    EXPECT_EQ(pay(w, IT::pitProposed1).Sec125Items().Count(), 2);
+}
+
 // The input frame's Edit button opens the employer editor on the chosen employer file; without
 // any employer file the error panel leads to the editor instead of stopping at the message.
 TEST_F(PaycheckWindowTest, EditButtonAndAFreshOfficeOpenTheEmployerEditor)

@@ -406,7 +406,10 @@ TEST_F(MainWindowTest, UnsavedChangesQuestion)
     journal.changed = true;
     answer = core::mrCancel;
     EXPECT_EQ(window->CheckForChangesToSave(false), core::mrCancel);
-    EXPECT_EQ(questions.value(0), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+    // The question names the window whose changes a No would discard.
+    EXPECT_EQ(questions.value(0).toStdString(), QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?")
+                                                    .arg(window->GetCalculatorForms(false).at(0)->windowTitle())
+                                                    .toStdString());
     answer = core::mrNo;
     EXPECT_EQ(window->CheckForChangesToSave(false), core::mrNo);
     EXPECT_TRUE(journal.calls.contains(QStringLiteral("QG.Cancel")));
@@ -482,7 +485,8 @@ TEST_F(MainWindowTest, AValueStillBeingTypedIsAskedAboutAndSaved)
     ASSERT_TRUE(rate->hasFocus());
     answer = core::mrCancel;
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(questions.value(0), QStringLiteral("Data has changed. Do you wish to save the changes?"));
+    EXPECT_EQ(questions.value(0).toStdString(),
+              QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(f->windowTitle()).toStdString());
     EXPECT_TRUE(rate->hasFocus()) << "Cancel goes back to the editor";
 
     double saved = 0;

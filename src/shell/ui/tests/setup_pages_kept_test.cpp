@@ -12,6 +12,7 @@
 #include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -226,6 +227,26 @@ TEST_P(SetupPageKept, AfterOKAfterARestartAndNotAfterCancel)
 
     onPage(path, changeFields, false);
     EXPECT_EQ(onPage(path, nothing, false), set) << "after Cancel";
+    EXPECT_TRUE(reporter.messages().empty()) << reporter.messages().front().text.toStdString();
+}
+
+// The same with a valid value typed over the whole text of each field (select all, type, Tab).
+TEST_P(SetupPageKept, WhatIsTypedOverEachFieldIsKeptAfterOKAndARestart)
+{
+    const QString path = QString::fromLatin1(GetParam());
+    const auto nothing = [](QWidget*) {};
+    QStringList typed;
+    // Known fault, being mended elsewhere: a date typed over a date editor's whole text is refused
+    // or clamped into another year; the date editors join once it is mended.
+    const auto beingMended = [](const QString&, const QWidget* editor) { return editor->inherits("qarn::core::ui::TNullableDateEdit"); };
+    const std::string set = onPage(
+        path, [&](QWidget* page) { typed = testsupport::TypeOverEveryEditor(page, 2, beingMended); }, true);
+    if (typed.isEmpty())
+        GTEST_SKIP() << "the page has no field to type into";
+    EXPECT_EQ(onPage(path, nothing, true), set) << "after OK and opening again";
+    const QByteArray stored = settings::Config()->SaveToStream();
+    settings::Config()->LoadFromStream(&stored);
+    EXPECT_EQ(onPage(path, nothing, true), set) << "after the next start";
     EXPECT_TRUE(reporter.messages().empty()) << reporter.messages().front().text.toStdString();
 }
 

@@ -126,6 +126,22 @@ TEST_F(MACWindowTest, EditsAreStoredAndComeBackOnReopening)
     EXPECT_DOUBLE_EQ(again->Row().Float("ER457MaxMatch"), 0);
 }
 
+// What the window works out into its row as it opens (an unmatched employer contribution from
+// its percent of the income, here 5 % of 80,000) is no change: an untouched window asks nothing.
+TEST_F(MACWindowTest, OpeningTheWindowIsNoChange)
+{
+    {
+        auto w = open();
+        w->SaveClient();
+    }
+    testsupport::Exec(*access, QStringLiteral("update MEAInfo set ERIsOp403bMatched = 'No', EROp403bMaxMatch = 5, EROp403bMatch = 0"));
+    auto again = open();
+    EXPECT_DOUBLE_EQ(again->Row().Float("EROp403bMatch"), 4000);
+    EXPECT_FALSE(again->DataChanged());
+    again->TypeValue(QStringLiteral("The402gLimit"), 1500);
+    EXPECT_TRUE(again->DataChanged());
+}
+
 TEST_F(MACWindowTest, TheDisplayFollowsTheCalculationTypeAndTheYear)
 {
     auto w = open();

@@ -15,11 +15,13 @@
 #include "testsupport/caption_ampersands.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -129,6 +131,67 @@ TEST_F(RMDWindowTest, OpensOnTheClientsRowRecalculatesWhenAnInputIsLeftAndSavesW
         if (box->text() == QLatin1String("Has Beneficiary"))
             box->click();
     EXPECT_FALSE(again.Grid()->isColumnHidden(2));
+}
+
+// Opening the window and going through its fields without typing changes nothing: the program has
+// nothing to ask about (the life expectancies it computes are no change of the adviser's), and
+// the window shows the same values after the question would have been answered No.
+TEST_F(RMDWindowTest, OpeningAndGoingThroughTheFieldsIsNoChange)
+{
+    TfrmRMDCalculator w(*master);
+    loadShown(w);
+    EXPECT_FALSE(w.DataChanged());
+    auto shown = [&w] {
+        QStringList texts;
+        for (QAbstractSpinBox* e : w.findChildren<QAbstractSpinBox*>())
+            if (e->isVisible())
+                texts << e->text();
+        return texts;
+    };
+    const QStringList before = shown();
+    for (QWidget* field : testsupport::TabFields(&w)) {
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    w.FinishEditing();
+    EXPECT_FALSE(w.DataChanged());
+    w.CancelDataChanges(); // the "No" of the question
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(w.DataChanged());
+    // Saved with the client, the computed life expectancy is stored.
+    w.BeforeSave();
+    w.SaveClient();
+    EXPECT_GT(testsupport::QueryInt(*access, QStringLiteral("select cast(LifeExpectancy as integer) from RMDInfo")), 5);
+}
+
+// A deposit increase in dollars above the largest percent is cleared when the method becomes a
+// percent: read as 1,254 % a year it grew the account out of every range and the window threw.
+TEST_F(RMDWindowTest, ADollarIncreaseIsClearedWhenTheMethodBecomesAPercent)
+{
+    TfrmRMDCalculator w(*master);
+    loadShown(w);
+    QComboBox* method = nullptr;
+    for (QComboBox* c : w.findChildren<QComboBox*>())
+        if (c->findText(QStringLiteral("Annually by %")) >= 0)
+            method = c;
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findText(QStringLiteral("Annually by $")));
+    QDoubleSpinBox* increase = nullptr;
+    for (QDoubleSpinBox* e : w.findChildren<QDoubleSpinBox*>())
+        if (e->maximum() == 9999.99)
+            increase = e;
+    ASSERT_NE(increase, nullptr);
+    for (QDoubleSpinBox* deposit : w.findChildren<QDoubleSpinBox*>())
+        if (deposit->isEnabled() && deposit->prefix() == QStringLiteral("$") && deposit != increase)
+            deposit->setValue(1740);
+    testsupport::TypeOver(increase, QStringLiteral("1254.25"));
+    testsupport::PressKey(increase, Qt::Key_Tab);
+    ASSERT_EQ(w.DataModule().dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 1254.25);
+    EXPECT_NO_THROW(method->setCurrentIndex(method->findText(QStringLiteral("Annually by %"))));
+    EXPECT_EQ(w.DataModule().dsqRMD().FieldByName(QStringLiteral("ActDepIncValue")).AsFloat(), 0);
+    EXPECT_EQ(increase->value(), 0);
+    EXPECT_EQ(increase->suffix(), QStringLiteral("%"));
 }
 
 // The configuration panel comes out with the focus on its choices and slides back when the focus goes elsewhere.

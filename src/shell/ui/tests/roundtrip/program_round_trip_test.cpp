@@ -1,0 +1,327 @@
+// A round trip through every field of each of the program's working windows, as an adviser
+// makes it: the window opened from the ribbon, a valid value typed over each of its editors on
+// each of its pages (select all, type, Tab), the client saved, the window closed and opened
+// again: every editor shows what it showed before; once more after the program is started anew.
+// The editors are the window's own, so a field added to a window is in the round trip at once.
+#include "clients/client_data_store.h"
+#include "clients/employer_store.h"
+#include "clients/ui/calculate_form.h"
+#include "core/command_line.h"
+#include "core/reporter.h"
+#include "core/ui/message_box_reporter.h"
+#include "shell/program_registrations.h"
+#include "shell/tests/support/wait_until.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/program_windows_registration.h"
+#include "support/shell_test_env.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
+#include "testsupport/test_environment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace qarn::shell {
+namespace {
+
+using testsupport::KeyedEditors;
+using testsupport::RoundTripDifferences;
+using testsupport::ShownValues;
+using testsupport::TypeOverEveryEditor;
+
+// Fields whose round trip meets a fault being mended elsewhere, by the program ("*": every one)
+// and the editor's class or a part of its key; they are neither typed nor compared until the
+// mend is in (then the entry goes).
+struct KnownFault {
+    const char* Program;
+    const char* Field;
+    const char* Fault;
+};
+const KnownFault kKnownFaults[] = {
+    // Being mended elsewhere: typing over the whole text of a date editor.
+    {"*", "qarn::core::ui::TNullableDateEdit",
+     "a date typed over a date editor's whole text is refused as invalid or clamped into another year"},
+    // Found by this round trip, not mended yet: the spouse page's retirement age and month come
+    // back blank and January (the spouse has no date of birth here, its date editor being left
+    // out above; to look at again once dates are typed).
+    {"TfrmEstSocialSecurity", "Spouse/Personal Information|Retirement ", "the spouse's retirement age and month are not kept"},
+};
+
+// Choices of how a window shows its figures in this visit, not data of the client: not kept (a
+// full page grid hides the inputs).
+const char* const kViewChoices[] = {"|Full Page|", "|Carry Values Down Column|",
+                                    // the maximum contribution is worked out for the year the window opens in
+                                    "|MAC Calculation Year|",
+                                    // what a Quick Gap result page compares
+                                    "icbComparison"};
+
+bool leftOut(const QString& aProgram, const QString& aKey, const QWidget* aEditor)
+{
+    for (const KnownFault& f : kKnownFaults)
+        if ((QLatin1String(f.Program) == QLatin1String("*") || aProgram == QLatin1String(f.Program)) &&
+            (aEditor->inherits(f.Field) || aKey.contains(QLatin1String(f.Field))))
+            return true;
+    for (const char* v : kViewChoices)
+        if (aKey.contains(QLatin1String(v)))
+            return true;
+    return false;
+}
+
+// What brings up the rest of a window's fields once the first are typed: the paycheck's proposals
+// are added beside the Current paycheck.
+void showEveryField(const QString& aProgram, QWidget* aForm)
+{
+    if (aProgram != QLatin1String("TfrmPayCalc"))
+        return;
+    for (int i = 0; i < 2; ++i)
+        for (QToolButton* add : aForm->findChildren<QToolButton*>())
+            if (add->text() == QLatin1String("Add") && add->isVisible()) {
+                add->click();
+                QCoreApplication::processEvents();
+                break;
+            }
+}
+
+// The programs of the ribbon, by class name; the list is made once the windows are registered.
+std::vector<std::string> programNames()
+{
+    static std::vector<std::string> names = [] {
+        RegisterProgramWindows();
+        std::vector<std::string> n;
+        for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
+            n.push_back(c->ClassName.toStdString());
+        return n;
+    }();
+    return names;
+}
+
+clients::TCalculateFormClass programClass(const std::string& aName)
+{
+    for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
+        if (c->ClassName.toStdString() == aName)
+            return c;
+    return nullptr;
+}
+
+// The program on a database of the test's own, started as the adviser starts it, its questions
+// noted and answered No.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::setReporter(&boxes);
+        InstallSupportDatabases();
+        programNames();
+        database = test::ClientDatabaseCopy(
+            QStringLiteral("round_trip_%1.fdb")
+                .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .remove(QLatin1Char('/')));
+        start();
+        clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->CloseChildren();
+        clients::SetEmployerStoreDatabase(nullptr);
+        window.reset();
+        core::SetCmdLineParams({});
+        core::setReporter(nullptr);
+    }
+
+    // The program started on the test's database, as the adviser starts it.
+    void start()
+    {
+        core::SetCmdLineParams({QStringLiteral("/DB:") + database});
+        TShellHooks hooks;
+        hooks.exitProcess = [](int) {};
+        hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
+        hooks.connectionEditor = [] { return static_cast<int>(core::mrCancel); };
+        hooks.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
+        hooks.askYesNoCancel = [this](const QString&, const QString& text) {
+            told << text;
+            return static_cast<int>(core::mrNo);
+        };
+        hooks.information = [this](const QString&, const QString& text) { told << text; };
+        hooks.errorBox = [this](const QString& text, const QString&) { told << text; };
+        started = false;
+        window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [this] { started = true; };
+        window->resize(1400, 900);
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000));
+        QApplication::setActiveWindow(window.get());
+    }
+
+    clients::TCalculateForm* open(const std::string& aProgram)
+    {
+        clients::TCalculateFormClass cls = programClass(aProgram);
+        window->OpenProgram(cls);
+        clients::TCalculateForm* form = nullptr;
+        test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                if (f->Class() == cls && !window->OpeningProgram())
+                    form = f;
+            return form != nullptr;
+        });
+        QApplication::setActiveWindow(window.get());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return form;
+    }
+
+    core::MessageBoxReporter boxes;
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+    QString database;
+    std::unique_ptr<TfrmMaster> window;
+    bool started = false;
+    QStringList told;
+    // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
+    // has none), what only informs or asks is not (what choosing an employer file did to the pay
+    // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled.
+    QStringList boxesShown;
+    QString typing; // the field being typed into
+    testsupport::ModalAnswerer answerer{[this](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical)
+                boxesShown << typing + QStringLiteral(": ") + box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
+            (ok ? ok : box->buttons().value(0))->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            boxesShown << QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    }};
+};
+
+class ProgramRoundTrip : public ProgramFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    clients::TCalculateForm* open() { return ProgramFixture::open(GetParam()); }
+
+    // Each page of the window shown in turn (its tabs, and the tabs on those: the client's and the
+    // spouse's), the window itself when it has none; back on the first pages afterwards.
+    static void eachPage(QWidget* aScope, const std::function<void()>& aVisit)
+    {
+        QTabWidget* tabs = nullptr;
+        for (QTabWidget* t : aScope->findChildren<QTabWidget*>())
+            if (!tabs && t->isVisible())
+                tabs = t; // the first in creation order holds the others
+        if (!tabs) {
+            aVisit();
+            return;
+        }
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            eachPage(tabs->widget(i), aVisit);
+        }
+        tabs->setCurrentIndex(0);
+    }
+
+    // What every page of the window shows, and the boxes the window opened meanwhile.
+    QMap<QString, QString> shown(clients::TCalculateForm* aForm)
+    {
+        QMap<QString, QString> all;
+        eachPage(aForm, [&] {
+            const QString program = QString::fromStdString(GetParam());
+            const QMap<QString, QString> page = ShownValues(
+                aForm, [&](const QString& key, const QWidget* editor) { return leftOut(program, key, editor); });
+            all.insert(page);
+        });
+        return all;
+    }
+};
+
+TEST_P(ProgramRoundTrip, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaveReopenAndRestart)
+{
+    clients::TCalculateForm* form = open();
+    ASSERT_NE(form, nullptr);
+    const QString program = QString::fromStdString(GetParam());
+    QStringList typed;
+    auto typeOver = [&] {
+        eachPage(form, [&] {
+            typed << TypeOverEveryEditor(form, static_cast<int>(typed.size()), [&](const QString& key, const QWidget* editor) {
+                typing = key;
+                return leftOut(program, key, editor);
+            });
+        });
+    };
+    typeOver();
+    showEveryField(program, form);
+    typeOver();
+    typed.removeDuplicates();
+    std::fprintf(stderr, "round trip: %d fields typed into:\n  %s\nboxes: %s\ntold: %s\n", static_cast<int>(typed.size()),
+                 qPrintable(typed.join(QStringLiteral("\n  "))), qPrintable(boxesShown.join('|')), qPrintable(told.join('|')));
+    if (typed.isEmpty())
+        GTEST_SKIP() << "the window has no field to type into";
+    form->FinishEditing();
+    const QMap<QString, QString> before = shown(form);
+    EXPECT_TRUE(boxesShown.isEmpty()) << "a valid value was answered with: " << qPrintable(boxesShown.join(QStringLiteral("; ")));
+    boxesShown.clear();
+    ASSERT_TRUE(window->SaveClientData(false)) << qPrintable(told.join('\n'));
+
+    window->CloseChildren();
+    form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(RoundTripDifferences(before, shown(form)).join('\n').toStdString(), "") << "after the window was opened again";
+
+    ASSERT_TRUE(window->close()); // the program left as the adviser leaves it
+    window.reset();
+    start();
+    form = open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(RoundTripDifferences(before, shown(form)).join('\n').toStdString(), "") << "after the program was started again";
+    // Opened and left alone, the window has nothing to ask about.
+    told.clear();
+    EXPECT_EQ(window->CheckForChangesToSave(false), core::mrOk);
+    EXPECT_TRUE(told.isEmpty()) << "an untouched window asked: " << qPrintable(told.join('\n'));
+}
+
+// Leaving the program asks only about what a No would discard, and names the windows it means:
+// what the Social Security window has stored already is not offered to be dropped.
+using ExitQuestion = ProgramFixture;
+
+TEST_F(ExitQuestion, AsksOnlyAboutTheWindowsWhoseChangesAreNotStored)
+{
+    clients::TCalculateForm* ss = open("TfrmEstSocialSecurity");
+    ASSERT_NE(ss, nullptr);
+    // Its dates meet a fault being mended elsewhere.
+    ASSERT_FALSE(TypeOverEveryEditor(ss, 1, [](const QString& key, const QWidget* editor) {
+                     return leftOut(QStringLiteral("*"), key, editor);
+                 }).isEmpty());
+    test::WaitUntil([] { return false; }, 300); // its inputs are stored 100 ms after they change
+    told.clear();
+    EXPECT_EQ(window->CheckForChangesToSave(false), core::mrOk);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+
+    clients::TCalculateForm* rmd = open("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    QList<QWidget*> editors = testsupport::RoundTripEditors(rmd);
+    editors.removeIf([](const QWidget* w) { return !qobject_cast<const QAbstractSpinBox*>(w) || w->inherits("QDateTimeEdit"); });
+    ASSERT_FALSE(editors.isEmpty());
+    testsupport::EnterValue(editors.back(), testsupport::ValueFor(editors.back(), 2));
+    ASSERT_TRUE(rmd->DataChanged());
+    told.clear();
+    window->CheckForChangesToSave(false);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().toStdString(),
+              QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(rmd->windowTitle()).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramRoundTrip, ::testing::ValuesIn(programNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
+} // namespace qarn::shell
