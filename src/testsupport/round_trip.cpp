@@ -143,7 +143,12 @@ QString ValueFor(const QWidget* aEditor, int aVariant)
     if (auto* date = qobject_cast<const QDateEdit*>(aEditor)) {
         const QDate lo = date->minimumDate(), hi = date->maximumDate();
         // A date of the editor's own sort: one a little before the shown one, else the middle.
-        QDate d = date->date() > lo.addDays(400) ? date->date().addMonths(-(2 + n)) : lo.addDays(lo.daysTo(hi) / 2 + 31 * n);
+        // A blank one takes a recent date, as an employment or start date would be, where the
+        // range has it (the middle of a wide range lies centuries away).
+        const QDate recent = QDate::currentDate().addYears(-(5 + n));
+        QDate d = date->date() > lo.addDays(400) ? date->date().addMonths(-(2 + n))
+                  : recent > lo && recent <= hi  ? recent
+                                                 : lo.addDays(lo.daysTo(hi) / 2 + 31 * n);
         if (d < lo.addDays(1) || d > hi)
             d = lo.addDays(lo.daysTo(hi) / 2);
         return d.toString(date->displayFormat());
@@ -198,7 +203,7 @@ void EnterValue(QWidget* aEditor, const QString& aValue)
         if (check->isChecked() != (aValue == QLatin1String("checked")))
             PressKey(check, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     } else if (auto* date = qobject_cast<QDateEdit*>(aEditor)) {
-        TypeOver(date, QString(aValue).remove(QRegularExpression(QStringLiteral("[^0-9]"))));
+        TypeOver(date, aValue); // as the adviser types it, separators too
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(aEditor)) {
         TypeOver(spin, aValue);
     } else if (auto* e = qobject_cast<QLineEdit*>(aEditor)) {

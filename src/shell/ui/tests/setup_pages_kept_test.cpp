@@ -236,11 +236,8 @@ TEST_P(SetupPageKept, WhatIsTypedOverEachFieldIsKeptAfterOKAndARestart)
     const QString path = QString::fromLatin1(GetParam());
     const auto nothing = [](QWidget*) {};
     QStringList typed;
-    // Known fault, being mended elsewhere: a date typed over a date editor's whole text is refused
-    // or clamped into another year; the date editors join once it is mended.
-    const auto beingMended = [](const QString&, const QWidget* editor) { return editor->inherits("qarn::core::ui::TNullableDateEdit"); };
     const std::string set = onPage(
-        path, [&](QWidget* page) { typed = testsupport::TypeOverEveryEditor(page, 2, beingMended); }, true);
+        path, [&](QWidget* page) { typed = testsupport::TypeOverEveryEditor(page, 2); }, true);
     if (typed.isEmpty())
         GTEST_SKIP() << "the page has no field to type into";
     EXPECT_EQ(onPage(path, nothing, true), set) << "after OK and opening again";

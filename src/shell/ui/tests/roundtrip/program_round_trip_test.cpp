@@ -48,9 +48,6 @@ struct KnownFault {
     const char* Fault;
 };
 const KnownFault kKnownFaults[] = {
-    // Being mended elsewhere: typing over the whole text of a date editor.
-    {"*", "qarn::core::ui::TNullableDateEdit",
-     "a date typed over a date editor's whole text is refused as invalid or clamped into another year"},
     // Found by this round trip, not mended yet: the spouse page's retirement age and month come
     // back blank and January (the spouse has no date of birth here, its date editor being left
     // out above; to look at again once dates are typed).
