@@ -1266,6 +1266,34 @@ TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
     EXPECT_TRUE(again.Description()->text().contains(db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS)));
 }
 
+// The final average salary chosen in its window survives saving and reopening Quick Gap.
+TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
+{
+    {
+        auto w = open();
+        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        w->DataEntry().ShowPerson(CS::csSpouse);
+        QCoreApplication::processEvents();
+        TfrmPensionOverview* page = overview(*w);
+        ASSERT_NE(page, nullptr);
+        TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SelectFASMethod(plans::TDBFASMethod::fasmManual);
+        dialog->ManualEditor()->setValue(100000);
+        dialog->btnOKClick();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(100000));
+        w->SaveClient();
+        w->ClearDataChangeFlag();
+    }
+    master.LoadFile(master.ClientID());
+    auto again = open();
+    engine::TDBAccount* db = again->RetireCalcs().Spouse().DBAct();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->FASMethod(), plans::TDBFASMethod::fasmManual);
+    EXPECT_EQ(db->FAS(), core::Money::fromUnits(100000));
+}
+
 TEST_F(QuickGapWindowTest, TheSalaryMethodWindowClosesWhenLeftAndNeverWritesIntoAnAccountAPlanChangeFreed)
 {
     auto w = open();
