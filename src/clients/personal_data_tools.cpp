@@ -83,6 +83,8 @@ void TdmMaster::ClearPersonalData()
         upd->Execute();
     }
     tx->Commit();
+    // The loaded client shows its new names, and no pending edit brings the old ones back.
+    RefreshData();
 }
 
 } // namespace qarn::clients
