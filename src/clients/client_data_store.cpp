@@ -171,7 +171,7 @@ void TdmMaster::LoadFile(int aClientID)
         AddPerson(TClientSpouse::csClient);
     remapPensionPlans();
     // What a later save checks: nobody else may have written the client since this moment.
-    loadedVersion_ = clientRowVersion();
+    loaded_ = savedMark();
     loadedIdentity_ = db_.IBConn().DatabaseIdentity();
 }
 
@@ -221,7 +221,10 @@ void SaveClientFile(db::TDBAccess& aDB, const std::function<void()>& aWrites, co
         db::TDBSaveScope save(aDB.IBConn());
         try {
             aWrites();
+            const TdmMaster::TSavedMark mark = outermost && store ? store->MarkSaved() : TdmMaster::TSavedMark{};
             save.Commit();
+            if (outermost && store)
+                store->KeepSavedMark(mark);
             return;
         } catch (const EClientSaveError&) {
             throw;
@@ -255,8 +258,15 @@ bool TdmMaster::SavedElsewhere() const
 {
     if (clientID_ <= 0)
         return false;
+    if (RestoredSinceLoaded())
+        return true;
     const std::int64_t version = clientRowVersion();
-    return RestoredSinceLoaded() || (version != loadedVersion_ && !db_.IBConn().Wrote(version));
+    if (version == loaded_.clientVersion || db_.IBConn().Wrote(version))
+        return false;
+    // Written elsewhere: by a save, or only stamped by a write that saves nothing.
+    const TSavedMark now = savedMark();
+    return now.clientValues != loaded_.clientValues ||
+           (now.personVersion != loaded_.personVersion && !db_.IBConn().Wrote(now.personVersion));
 }
 
 bool TdmMaster::RestoredSinceLoaded() const
@@ -292,6 +302,54 @@ std::int64_t TdmMaster::clientRowVersion() const
     cur->Close();
     tx->Commit();
     return version;
+}
+
+TdmMaster::TSavedMark TdmMaster::savedMark() const
+{
+    TSavedMark mark;
+    auto tx = db_.CreateTransaction(true);
+    auto client = db_.CreateCursor(tx.get(), QStringLiteral("select c.*, rdb$record_version as QARN_RECORD_VERSION from ClientInfo c "
+                                                            "where Client_Id = :clientid"));
+    client->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
+    client->First();
+    if (!client->Eof())
+        for (int i = 0; i < client->FieldCount(); ++i) {
+            const QString& name = client->FieldInfo(i).name;
+            if (name == QLatin1String("QARN_RECORD_VERSION")) {
+                mark.clientVersion = client->Field(i).AsInt64();
+                continue;
+            }
+            if (name == QLatin1String("UPDATED_DATETIME"))
+                continue;
+            mark.clientValues += name.toUtf8() + (client->Field(i).IsNull() ? QByteArray("\x01") : "=" + client->Field(i).AsBytes()) + '\0';
+        }
+    client->Close();
+    auto person = db_.CreateCursor(tx.get(), QStringLiteral("select first 1 rdb$record_version from PersonInfo where Client_Id = :clientid "
+                                                            "order by Person_Type_Id, Person_Id"));
+    person->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
+    person->First();
+    mark.personVersion = person->Eof() ? 0 : person->Field(0).AsInt64();
+    person->Close();
+    tx->Commit();
+    return mark;
+}
+
+TdmMaster::TSavedMark TdmMaster::MarkSaved() const
+{
+    if (clientID_ <= 0)
+        return loaded_;
+    {
+        auto tx = db_.CreateTransaction(false);
+        auto touch = db_.CreateDSQL(
+            tx.get(),
+            QStringLiteral("update PersonInfo set Person_Type_Id = Person_Type_Id where Person_Id = (select first 1 Person_Id "
+                           "from PersonInfo where Client_Id = :clientid order by Person_Type_Id, Person_Id) and exists "
+                           "(select 1 from ClientInfo where Client_Id = :clientid and rdb$record_version = current_transaction)"));
+        touch->ParamByName(QStringLiteral("clientid")).SetAsInteger(clientID_);
+        touch->Execute();
+        tx->Commit();
+    }
+    return savedMark();
 }
 
 namespace {

@@ -76,6 +76,20 @@ public:
     bool RestoredSinceLoaded() const;
     // Throws EClientSavedElsewhere when it did (or the database was restored meanwhile).
     void CheckNotSavedElsewhere() const;
+    // What tells a save of the client apart from writes that save nothing (the first Quick Gap
+    // row of a client, an archived report), which renew the client row's record version too
+    // through the triggers' time stamp: the row's values other than that stamp, and the record
+    // version of the client's first person row, which every save renews.
+    struct TSavedMark {
+        std::int64_t clientVersion = 0;
+        QByteArray clientValues;
+        std::int64_t personVersion = 0;
+    };
+    // Inside the outermost save, after its writes: when they wrote the client, renews the person
+    // row's version; answers the mark the save commits.
+    TSavedMark MarkSaved() const;
+    // Once that save is committed, later checks compare with its mark.
+    void KeepSavedMark(const TSavedMark& aMark) const { loaded_ = aMark; }
     // A new ClientInfo row of the agent, and what fill writes, in one transaction; not loaded.
     int AddClient(const TNewClientFill& fill = {});
     int ClientID() const { return clientID_; }
@@ -214,6 +228,7 @@ private:
     int selectInt(const QString& sql, const QList<std::pair<QString, int>>& params = {}) const;
     // The record version (the number of the transaction that wrote it last) of the client's row.
     std::int64_t clientRowVersion() const;
+    TSavedMark savedMark() const;
 
     db::TDBAccess& db_;
     std::unique_ptr<db::TDBDataset> dsqMaster_;
@@ -221,7 +236,8 @@ private:
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
     int clientID_ = 0;
-    std::int64_t loadedVersion_ = 0;
+    // As loaded, or as this workstation's last save left it.
+    mutable TSavedMark loaded_;
     std::int64_t loadedIdentity_ = 0;
     int agentID_ = 0;
     bool agentAdmin_ = false;

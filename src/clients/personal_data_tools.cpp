@@ -46,6 +46,9 @@ void TdmMaster::EraseSSNs()
     auto tx = db_.CreateTransaction(false);
     db_.CreateDSQL(tx.get(), QStringLiteral("update Clientinfo set SSN=NULL,Spouse_SSN=NULL"))->Execute();
     tx->Commit();
+    // The active client's row changed here, not on another workstation.
+    if (clientID_ > 0)
+        loaded_ = savedMark();
 }
 
 void TdmMaster::ClearPersonalData()
@@ -83,6 +86,10 @@ void TdmMaster::ClearPersonalData()
         upd->Execute();
     }
     tx->Commit();
+    // The loaded client shows its new names, and no pending edit brings the old ones back.
+    RefreshData();
+    if (clientID_ > 0)
+        loaded_ = savedMark();
 }
 
 } // namespace qarn::clients

@@ -310,6 +310,17 @@ TdmPayCalc::TPayScheduleChange TdmPayCalc::AssignNewEmployerFile(TClientSpouse a
     return change;
 }
 
+void TdmPayCalc::KeepOwnPaySchedule(TClientSpouse aCS, const TPayScheduleChange& aChange)
+{
+    if (aChange.PaysBefore <= 0)
+        return;
+    TPaycheck& p = Paycheck(aCS, IT::pitCurrent);
+    p.SetOverrideERPayPerYear(true);
+    p.SetPayPerYear(aChange.PaysBefore);
+    p.SetIncome(aChange.PayBefore);
+    ResetCalcedPaychecks(aCS);
+}
+
 void TdmPayCalc::EmployerFileChanged(int aEmployerID)
 {
     TEmployer* e = employers_.GetByID(aEmployerID);

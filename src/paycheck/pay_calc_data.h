@@ -92,6 +92,9 @@ public:
         bool Changed() const { return PaysAfter != PaysBefore; }
     };
     TPayScheduleChange AssignNewEmployerFile(TClientSpouse aCS, int aEmployerID);
+    // Undoes the schedule part of that change: the person keeps the employer file with the
+    // paychecks a year and pay it had before, overriding the file's count.
+    void KeepOwnPaySchedule(TClientSpouse aCS, const TPayScheduleChange& aChange);
     void EmployerFileChanged(int aEmployerID);
     void CustomPlansChanged(bool& aUpdateDisplay);
     // The person's other paychecks start again from the Current one; the Section 125 and

@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/money.h"
 #include "core/numbers.h"
+#include "db/db_dataset.h"
 #include "engine/pension/db_account.h"
 #include "engine/pension/db_cash_account.h"
 #include "engine/pension/dc_account.h"
@@ -138,6 +139,12 @@ void assignDB(TDBAccount& db, TRetirePerson& person, TQGPersonInputs& p, const T
     db.SetAddCreditingYOS(ctx.ShowDBAddYOSCrediting ? p.DBAddYOSCrediting : 0);
     db.SetAddQualifyingYOS(ctx.ShowDBAddYOSQualifying ? p.DBAddYOSQualifying : 0);
     db.SetAddFunds(ctx.ShowDBAddFunds ? dollars(p.DBAddFunds) : Money());
+    if (ctx.HasStoredFAS) {
+        db.SetFASMethod(ctx.FASMethod);
+        // Other methods compute the salary, and a calculation puts it in the manual value.
+        if (ctx.FASMethod == plans::TDBFASMethod::fasmManual)
+            db.SetFASManual(dollars(ctx.FASManual));
+    }
     TDBCashAccount& cash = db.CashActNoCalc();
     cash.SetUseForRetireIncome(p.DBCashActAsIncome);
     if (cash.Active())
@@ -227,6 +234,57 @@ void assignDC(TDCAccount& dc, TQGPersonInputs& p, const TQGAssignContext& ctx)
     }
 }
 
+// An account's contribution settings back into its deferral's inputs; the account's current
+// method picks between the dollar and the percent values. The Roth side keeps a maximum
+// contribution's elective value as a percent.
+template <typename Act> void readDeferral(Act& act, TQGDeferral& d, bool aRoth)
+{
+    const TRetireActDepMethod m = act.ContribMethod();
+    const bool dollar = m == TRetireActDepMethod::radmDollar;
+    const bool percent = m == TRetireActDepMethod::radmPercentOfPay;
+    d.ContribMethod = m;
+    if (dollar)
+        d.ElectiveDollar = act.ElectiveDollar().toDouble();
+    else if (percent || aRoth)
+        d.ElectivePercent = act.ElectivePercent();
+    TCustomContribConfig& changes = act.CustomContribChanges();
+    d.ChangeFutureContrib = changes.Events().Count() == 1 && changes.ChangeMethodID() == plans::ccetYears;
+    const TCashContribDepositInc* inc = &act.IncInfo();
+    if (d.ChangeFutureContrib) {
+        const TContribChangeEvent& e = changes.Events().Items(0);
+        d.YearsBeforeChange = e.Years();
+        d.NewContribMethod = e.ContribMethod();
+        if (e.ContribMethod() == TRetireActDepMethod::radmPercentOfPay)
+            d.NewElectivePercent = e.PercentContrib();
+        else if (e.ContribMethod() == TRetireActDepMethod::radmDollar)
+            d.NewElectiveDollar = e.DollarContrib().toDouble();
+        inc = &e.IncInfo();
+    }
+    d.IncLimitMethod = inc->IncLimitMethod();
+    if (d.IncLimitMethod == TSavingsActIncLimiitMethod::saditYears)
+        d.IncYears = inc->IncYears();
+    else if (percent)
+        d.IncMaxIncPercent = inc->MaxIncValue();
+    else if (dollar)
+        d.IncMaxIncDollar = inc->MaxIncValue();
+    d.IncMethod = inc->Method();
+    if (d.IncMethod == TSavingsActDepIncMethod::sadimIncContribValue) {
+        if (dollar)
+            d.IncDollar = inc->IncDollar().toDouble();
+        else
+            d.IncPercent = inc->IncPercent();
+    } else if (d.IncMethod == TSavingsActDepIncMethod::sadimIncContribPercent) {
+        d.IncPercentage = inc->IncPercentage();
+    }
+    d.IncHasMaxContrib = inc->HasMaxContrib();
+    if (d.IncHasMaxContrib) {
+        if (dollar)
+            d.IncMaxDollar = inc->MaxContrib();
+        else if (percent)
+            d.IncMaxPercent = inc->MaxContrib();
+    }
+}
+
 } // namespace
 
 DateTime SpousesDOBFor(const TQGPersonInputs& p, const TQGAssignContext& ctx)
@@ -236,6 +294,16 @@ DateTime SpousesDOBFor(const TQGPersonInputs& p, const TQGAssignContext& ctx)
     if (!p.SpouseDOB.isZero() && core::IsDateInValidRange(p.SpouseDOB))
         return p.SpouseDOB.datePart();
     return core::EncodeDate(1919, 12, 31);
+}
+
+void ReadStoredFAS(db::TDBDataset& aRow, TQGAssignContext& ctx)
+{
+    ctx.HasStoredFAS = aRow.Active() && !aRow.IsEmpty();
+    if (!ctx.HasStoredFAS)
+        return;
+    const int method = aRow.FieldByName(QStringLiteral("DBFASMethod")).AsInteger();
+    ctx.FASMethod = method >= 0 && method <= 2 ? static_cast<plans::TDBFASMethod>(method) : plans::TDBFASMethod::fasmExact;
+    ctx.FASManual = aRow.FieldByName(QStringLiteral("DBFASValue")).AsFloat();
 }
 
 void LimitRaiseCheckNo(TQGPersonInputs& p)
@@ -321,13 +389,11 @@ void AssignPersonToInputs(TRetirePerson& person, TQGPersonInputs& p, bool aAssig
     const bool accum = aAssignAll || t.Contains(TRetireSavingsSolution::cvDCAccumROR);
     if (accum && (aActUniqueName.isEmpty() || aActUniqueName.compare(dc->UniqueName(), Qt::CaseInsensitive) == 0)) {
         p.DCRate = dc->AccumROR();
-        p.PreTax.ContribMethod = dc->ContribMethod();
-        if (dc->ContribMethod() == TRetireActDepMethod::radmDollar)
-            p.PreTax.ElectiveDollar = dc->ElectiveDollar().toDouble();
-        else if (dc->ContribMethod() == TRetireActDepMethod::radmPercentOfPay)
-            p.PreTax.ElectivePercent = dc->ElectivePercent();
+        readDeferral(*dc, p.PreTax, false);
         if (dc->RequiresPreTaxPercentOfMax())
             p.DCMaxContribPercentPerTax = dc->PreTaxPercentOfMax();
+        if (plans::TDCPlan* plan = dc->DCPlan(); plan && plan->HasRothAct())
+            readDeferral(dc->RothAct(), p.Roth, true);
     }
     if (aAssignAll || t.Contains(TRetireSavingsSolution::cvDCPayoutROR))
         p.PayoutROR = dc->Payout().PayoutROR();

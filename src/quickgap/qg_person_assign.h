@@ -10,6 +10,10 @@ class TRetirePerson;
 class TCashValueAccount;
 } // namespace qarn::engine
 
+namespace qarn::db {
+class TDBDataset;
+} // namespace qarn::db
+
 namespace qarn::socialsecurity {
 class TSocialSecurityData;
 class TSSScenario;
@@ -34,6 +38,11 @@ struct TQGAssignContext {
     const socialsecurity::TSocialSecurityData* SSData = nullptr;
     const socialsecurity::TSSScenario* SSModel = nullptr;
     bool IsClient = true;
+    // The final-average-salary choice kept in the person's row (the Overview's method window
+    // writes it there); without a row the account keeps its own.
+    bool HasStoredFAS = false;
+    plans::TDBFASMethod FASMethod = plans::TDBFASMethod::fasmExact;
+    double FASManual = 0; // dollars
 };
 
 // The partner's birth date as the person's plan sees it: the partner's when one is in the
@@ -42,6 +51,9 @@ DateTime SpousesDOBFor(const TQGPersonInputs& aInputs, const TQGAssignContext& a
 
 // Lowers the raise check number to the paychecks per year when it is above them.
 void LimitRaiseCheckNo(TQGPersonInputs& aInputs);
+
+// Takes the final-average-salary choice from the person's row into the context.
+void ReadStoredFAS(db::TDBDataset& aRow, TQGAssignContext& aContext);
 
 void AssignInputsToPerson(TQGPersonInputs& aInputs, engine::TRetirePerson& aPerson, const TQGAssignContext& aContext);
 void AssignPersonToInputs(engine::TRetirePerson& aPerson, TQGPersonInputs& aInputs, bool aAssignAll, TRetireSavingsSolutionSet aDataTypes,

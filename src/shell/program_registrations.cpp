@@ -15,11 +15,13 @@
 #include "db/phrasebooks/languages_database.h"
 #include "db/phrasebooks/multilingual.h"
 #include "db/steps/late_schema_steps.h"
+#include "db/stored/base_db_init.h"
 #include "engine/asset_allocation/aa_database.h"
 #include "engine/bindings/engine_script_libraries.h"
 #include "engine/retire_tax_table_settings.h"
 #include "federal/annuity/federal_account_factory.h"
 #include "federal/tsp/tsp_historical_data.h"
+#include "plans/pension_plan_data.h"
 #include "plans/plan_script_libraries.h"
 #include "remote/setup_updates.h"
 #include "reports/print/report_language_books.h"
@@ -59,6 +61,9 @@ void RegisterProgramParts()
     tax::RegisterTaxCalcClassLibrary();
     plans::RegisterPlanScriptLibraries();
     engine::bindings::RegisterEngineScriptLibraries();
+    // A new person's plan is the default retirement plan only while the plan data holds it.
+    db::stored::TBaseDBInit::SetPlanIdExistsFunc(
+        [](int aPlanID, std::uint8_t aFilter) { return plans::GetPensionPlanIDExists(aPlanID, aFilter != 0); });
     // Employer files check their state table against the tax tables, which sit above them.
     clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
     // and take their states' deduction rules (the defaults of a new file) from the tax data.

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qarn::clients {
 
 namespace {
@@ -71,15 +73,22 @@ core::MemIni* agentSettings()
     return config ? &config->INIFile() : nullptr;
 }
 
-// A search that hid the chosen rows leaves the row it lands on chosen, so that OK acts on what is shown.
-void focusARow(QTableView* aGrid, int aColumn)
+// With nothing chosen the first row is focused. Only a search typed chooses the row it lands on,
+// so that OK acts on what the search shows; without one the adviser chooses, and OK waits.
+void focusARow(QTableView* aGrid, int aColumn, bool aSearched)
 {
     QAbstractItemModel* rows = aGrid->model();
     if (rows->rowCount() == 0 || aGrid->selectionModel()->hasSelection())
         return;
     const QModelIndex current = aGrid->currentIndex();
     aGrid->selectionModel()->setCurrentIndex(current.isValid() ? current : rows->index(0, aColumn),
-                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                             aSearched ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                       : QItemSelectionModel::NoUpdate);
+}
+
+bool searched(std::initializer_list<const QLineEdit*> aFields)
+{
+    return std::any_of(aFields.begin(), aFields.end(), [](const QLineEdit* e) { return !e->text().trimmed().isEmpty(); });
 }
 
 QTableView* grid(QWidget* parent, const char* name, QAbstractItemModel* model)
@@ -260,11 +269,18 @@ void TfrmDeleteClient::DoShow()
     core::TQARNBaseForm::DoShow();
     refresh();
     applyMode();
+    core::ui::WidenToShowColumns(this, clientGrid_);
 }
 
 bool TfrmDeleteClient::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        // Enter right after a search text: the search runs first, so that OK acts on what it finds.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && searchTimer_->isActive()) {
+            searchTimer_->stop();
+            refresh();
+        }
         QTableView* shown = DeleteAction() == TClientDeleteAction::cdaClientName ? clientGrid_ : groupGrid_;
         if (MoveViewBySearchKey(shown, static_cast<QKeyEvent*>(event)->key()))
             return true;
@@ -280,7 +296,10 @@ QMenu* TfrmDeleteClient::buildColumnMenu()
     for (const ColumnKey& k : kColumnKeys) {
         QAction* item = menu->addAction(clients_->headerData(k.column, Qt::Horizontal).toString());
         item->setCheckable(true);
-        connect(item, &QAction::toggled, this, [this, column = k.column](bool on) { clientGrid_->setColumnHidden(column, !on); });
+        connect(item, &QAction::toggled, this, [this, column = k.column](bool on) {
+            clientGrid_->setColumnHidden(column, !on);
+            core::ui::WidenToShowColumns(this, clientGrid_);
+        });
         connect(menu, &QMenu::aboutToShow, item, [this, item, column = k.column] {
             const QSignalBlocker quiet(item);
             item->setChecked(!clientGrid_->isColumnHidden(column));
@@ -330,7 +349,7 @@ void TfrmDeleteClient::refresh()
         }
         setWindowTitle(QStringLiteral("Delete Client File(s) (Delete Client Count: %1)")
                            .arg(QLocale(QLocale::English).toString(clients_->rowCount())));
-        focusARow(clientGrid_, ccFirstName);
+        focusARow(clientGrid_, ccFirstName, searched({edtLastName, edtFirstName, edtSSN}));
     } else {
         static_cast<TStartsWithFilter*>(groupFilter_)->Apply({{0, edtGroupName->text()}});
         if (!FGroupsOpen) {
@@ -345,7 +364,7 @@ void TfrmDeleteClient::refresh()
             updateSelectionInfo();
         }
         setWindowTitle(QStringLiteral("Delete Group of Clients"));
-        focusARow(groupGrid_, 0);
+        focusARow(groupGrid_, 0, searched({edtGroupName}));
     }
     btnOK->setEnabled(SelectionCount() > 0);
 }

@@ -369,6 +369,7 @@ void TfrmLoadClient::DoShow()
 {
     TQARNBaseLoadForm::DoShow();
     LoadClientRows();
+    core::ui::WidenToShowColumns(this, grid_);
 }
 
 void TfrmLoadClient::LoadClientRows()
@@ -414,6 +415,8 @@ void TfrmLoadClient::applyColumnVisibility()
 {
     for (QAction* item : columnItems_)
         grid_->setColumnHidden(item->data().toInt(), !item->isChecked());
+    if (isVisible())
+        core::ui::WidenToShowColumns(this, grid_);
 }
 
 int TfrmLoadClient::GetClientID() const

@@ -3,7 +3,9 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 
 #include <algorithm>
@@ -11,18 +13,30 @@
 
 namespace qarn::core::ui {
 
+namespace {
+
+// The width each shown column needs for its caption and its cells (0 for a hidden one).
+std::vector<int> wantedWidths(QTableView* aGrid)
+{
+    QHeaderView* header = aGrid->horizontalHeader();
+    std::vector<int> want(static_cast<size_t>(header->count()), 0);
+    for (int i = 0; i < header->count(); ++i)
+        if (!header->isSectionHidden(i))
+            want[static_cast<size_t>(i)] = std::max(static_cast<QAbstractItemView*>(aGrid)->sizeHintForColumn(i),
+                                                    header->sectionSizeHint(i));
+    return want;
+}
+
+} // namespace
+
 void SpreadColumnsToFit(QTableView* aGrid)
 {
     QHeaderView* header = aGrid->horizontalHeader();
     const int n = header->count();
-    std::vector<int> want(static_cast<size_t>(n), 0);
+    const std::vector<int> want = wantedWidths(aGrid);
     int total = 0;
-    for (int i = 0; i < n; ++i) {
-        if (header->isSectionHidden(i))
-            continue;
-        want[static_cast<size_t>(i)] = std::max(static_cast<QAbstractItemView*>(aGrid)->sizeHintForColumn(i), header->sectionSizeHint(i));
-        total += want[static_cast<size_t>(i)];
-    }
+    for (int w : want)
+        total += w;
     const int room = aGrid->viewport()->width();
     int last = -1;
     for (int i = 0; i < n; ++i)
@@ -103,5 +117,22 @@ private:
 } // namespace
 
 void KeepColumnsFitted(QTableView* aGrid) { new TColumnFitter(aGrid); }
+
+void WidenToShowColumns(QWidget* aWindow, QTableView* aGrid)
+{
+    if (QLayout* layout = aWindow->layout())
+        layout->activate();
+    int total = 0;
+    for (int w : wantedWidths(aGrid))
+        total += w;
+    const int missing = total - aGrid->viewport()->width();
+    QScreen* screen = aWindow->screen();
+    if (missing <= 0 || !screen)
+        return;
+    const int frame = aWindow->frameGeometry().width() - aWindow->width();
+    const int room = screen->availableGeometry().width() - std::max(0, frame);
+    if (aWindow->width() < room)
+        aWindow->resize(std::min(aWindow->width() + missing, room), aWindow->height());
+}
 
 } // namespace qarn::core::ui

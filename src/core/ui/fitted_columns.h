@@ -4,6 +4,7 @@
 #pragma once
 
 class QTableView;
+class QWidget;
 
 namespace qarn::core::ui {
 
@@ -11,5 +12,8 @@ namespace qarn::core::ui {
 void SpreadColumnsToFit(QTableView* aGrid);
 // Sizes them now and again whenever the grid is resized or its rows or captions change.
 void KeepColumnsFitted(QTableView* aGrid);
+// Widens the window by what its grid lacks to show every column whole, as far as its screen has
+// room (the grid scrolls sideways for the rest).
+void WidenToShowColumns(QWidget* aWindow, QTableView* aGrid);
 
 } // namespace qarn::core::ui

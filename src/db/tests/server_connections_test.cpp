@@ -345,21 +345,7 @@ TEST(ServerRights, TestConnectionNamesTheRightsAUserOfTheOfficesOwnLacks)
         << "without the check it only opens";
 
     // Granted what the README's office section grants, it may do it all; so may the administrator.
-    ASSERT_TRUE(server.RunSqlElsewhere(
-        database,
-        QStringLiteral("set term ^ ;\n"
-                       "execute block as\n"
-                       "  declare n varchar(63);\n"
-                       "begin\n"
-                       "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-                       "    execute statement 'grant all on ' || n || ' to QARN_OFFICE';\n"
-                       "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-                       "    execute statement 'grant usage on generator ' || n || ' to QARN_OFFICE';\n"
-                       "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
-                       "    execute statement 'grant execute on procedure ' || n || ' to QARN_OFFICE';\n"
-                       "end^\n"
-                       "set term ; ^\n"
-                       "commit")));
+    ASSERT_TRUE(server.RunSqlElsewhere(database, qarn::testsupport::OfficeGrantsSql(QStringLiteral("QARN_OFFICE"))));
     EXPECT_TRUE(db.TestConnection(server.Server(), 0, database, QStringLiteral("qarn_office"), password, true))
         << db.TestError().toStdString();
     EXPECT_TRUE(db.TestConnection(server.Server(), 0, database, QStringLiteral("SYSDBA"), qarn::settings::DefaultAdminPassword(), true))

@@ -617,8 +617,13 @@ TSavingsAct& TSavingsActs::AddAct(int aActID)
 {
     auto& d = settings::Config()->Get<settings::TDefaultSetup>();
     const auto method = d.GapPayoutMethod(plans::TRetirePayoutMethodSet{TRetirePayoutMethod::rpmTSPAnnuity});
-    return AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, method, d.RetireRate, d.PreRetireRate, 0, Money(), 12, RDM::radmDollar,
-                      0, NewAccountName(), 0, aActID);
+    TSavingsAct& act = AddAccount(TSavingsDistStartMethods::sdsmAtRetirement, 0, method, d.RetireRate, d.PreRetireRate, 0, Money(), 12,
+                                  RDM::radmDollar, 0, NewAccountName(), 0, aActID);
+    // The transfer and time-horizon values a new SavingsInfo row starts with (its written defaults).
+    act.SetTaxTransferStartAge(70);
+    act.SetTaxTransferYears(5);
+    act.SetPayoutTimeHorz(static_cast<TRetirePayoutTimeHorizons>(40));
+    return act;
 }
 
 void TSavingsActs::Assign(const TSavingsActs& aSource)

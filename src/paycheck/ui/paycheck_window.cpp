@@ -53,17 +53,29 @@ using C = TPaycheckCalcColumn;
 namespace {
 constexpr int kHelpContext = 7700;
 
-// What the adviser is told when an employer file brings another pay schedule.
+// What the adviser is told when an employer file brings another pay schedule; with a count of
+// the person's own before, the adviser is asked whether to take the file's.
 QString PayScheduleChangeText(const TdmPayCalc::TPayScheduleChange& aChange, CS aCS)
 {
     const QString who = aCS == CS::csSpouse ? QStringLiteral("the spouse") : QStringLiteral("the client");
-    QString text =
-        QStringLiteral("The employer file pays %1 paychecks a year, so %2 now has %1 paychecks a year").arg(aChange.PaysAfter).arg(who);
-    text += aChange.PaysBefore > 0 ? QStringLiteral(" instead of %1.").arg(aChange.PaysBefore) : QStringLiteral(".");
+    if (aChange.PaysBefore <= 0)
+        return QStringLiteral("The employer file pays %1 paychecks a year, so %2 now has %1 paychecks a year. The Quick Gap and Social "
+                              "Security figures use the new number too.")
+            .arg(aChange.PaysAfter)
+            .arg(who);
+    QString text = QStringLiteral(
+                       "The employer file pays %1 paychecks a year, and %2 has %3. Should %2 have %1 paychecks a year from now on?")
+                       .arg(aChange.PaysAfter)
+                       .arg(who)
+                       .arg(aChange.PaysBefore);
     if (aChange.PayAfter != aChange.PayBefore)
-        text += core::Format(QStringLiteral(" The pay per paycheck is now %m instead of %m, so that the annual pay stays %m."),
+        text += core::Format(QStringLiteral(" The pay per paycheck would be %m instead of %m, so that the annual pay stays %m."),
                              {aChange.PayAfter, aChange.PayBefore, Money::fromRaw(aChange.PayBefore.raw() * aChange.PaysBefore)});
-    return text + QStringLiteral(" The Quick Gap and Social Security figures use the new number too.");
+    return text + QStringLiteral(" The Quick Gap and Social Security figures would use the new number too.\n\n"
+                                 "Yes takes the employer file's %1 paychecks a year; No keeps %2 %3.")
+                      .arg(aChange.PaysAfter)
+                      .arg(aCS == CS::csSpouse ? QStringLiteral("the spouse's") : QStringLiteral("the client's"))
+                      .arg(aChange.PaysBefore);
 }
 } // namespace
 
@@ -202,8 +214,12 @@ TfrmPayCalc::TfrmPayCalc(clients::TdmMaster& aMaster, QWidget* aOwner, std::uniq
         // The employer file's pay schedule becomes the person's own, which the Quick Gap and the
         // Social Security figures follow too: the adviser is told so as it happens.
         const TdmPayCalc::TPayScheduleChange change = FdmPayCalc->AssignNewEmployerFile(aCS, aEmployerID);
-        if (change.Changed())
-            core::reportInformation(QStringLiteral("Employer File"), PayScheduleChangeText(change, aCS));
+        if (change.Changed()) {
+            if (change.PaysBefore <= 0)
+                core::reportInformation(QStringLiteral("Employer File"), PayScheduleChangeText(change, aCS));
+            else if (!core::confirm(QStringLiteral("Employer File"), PayScheduleChangeText(change, aCS), true))
+                FdmPayCalc->KeepOwnPaySchedule(aCS, change);
+        }
         FframeData->EmployerFileChanged();
         ValidateData();
         FframeCalcs->EmployerFileChanged();

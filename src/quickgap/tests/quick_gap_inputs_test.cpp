@@ -11,6 +11,7 @@
 #include "quickgap/qg_household_inputs.h"
 #include "quickgap/qg_person_inputs.h"
 #include "settings/register_settings_classes.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/window/client_file.h"
@@ -313,6 +314,49 @@ TEST_F(QuickGapPensionRowTest, HouseholdColumnsAndTheirCopyIntoTheProjection)
     n.PercentFirst = n.PercentBoth = 80;
     n.PercentSurvivor = 60;
     EXPECT_EQ(NeedDisplayText(n, true), QStringLiteral("80%/80%/60%"));
+}
+
+// Two workstations on one database of the private test server: the client's first Quick Gap row,
+// made when the other workstation opens Quick Gap for it, saves nothing of the client, so the save
+// here goes through; a save there that changes only the person's row refuses the next one here.
+TEST(QuickGapTwoWorkstations, OpeningQuickGapElsewhereIsNoSaveOfTheClient)
+{
+    QARN_NEED_TEST_SERVER();
+    settings::registerSettingsClasses();
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+    const QString path = testsupport::ServerClientDatabaseCopy(QStringLiteral("qg_two_workstations.fdb"));
+    // Here as the office's own database user (the README's office section), there as SYSDBA.
+    auto hereDB = testsupport::OpenAsOfficeUser(path);
+    auto thereDB = testsupport::OpenDatabase(path);
+    clients::TdmMaster here(*hereDB);
+    clients::TdmMaster there(*thereDB);
+    ASSERT_TRUE(here.LoginAgent(false, false, {}, {}));
+    ASSERT_TRUE(there.LoginAgent(false, false, {}, {}));
+    const int id = here.AddClient();
+    here.LoadFile(id);
+    there.LoadFile(id);
+    {
+        engine::TRetireCalcs calcs{false};
+        TdmFedPenData quickGap(there, false, calcs);
+        quickGap.LoadClient();
+    }
+    ASSERT_EQ(testsupport::QueryInt(*hereDB, QStringLiteral("select count(*) from PensionInfo where Client_ID = %1").arg(id)), 1);
+    const auto rename = [](clients::TdmMaster& aStore, const QString& aName) {
+        db::TDBDataset& row = aStore.MasterDataset();
+        row.Edit();
+        row.FieldByName(QStringLiteral("FirstName")).SetAsString(aName);
+        aStore.SaveData();
+    };
+    EXPECT_NO_THROW(rename(here, QStringLiteral("Here")));
+    EXPECT_EQ(testsupport::QueryText(*thereDB, QStringLiteral("select FirstName from ClientInfo where Client_Id = %1").arg(id)),
+              QStringLiteral("Here"));
+
+    there.LoadFile(id);
+    db::TDBDataset& person = there.GetCSDataset(TClientSpouse::csClient);
+    person.Edit();
+    person.FieldByName(QStringLiteral("RetireAge")).SetAsInteger(61);
+    there.SaveData();
+    EXPECT_THROW(rename(here, QStringLiteral("Again")), clients::EClientSavedElsewhere);
 }
 
 } // namespace

@@ -1226,6 +1226,8 @@ void TQGPersonDataFields::AssignFromEditors(const TQGAssignContext& aContext)
     ctx.ShowDBAddYOSQualifying = FView.DBAddYOSQualifying;
     ctx.HasSpouse = FHasSpouse;
     ctx.IsClient = FCS == TClientSpouse::csClient;
+    if (FPersonDS)
+        ReadStoredFAS(*FPersonDS, ctx);
     if (const socialsecurity::TSSScenario* model = ChosenSSModel()) {
         ctx.SSData = &FdmSSData->Data();
         ctx.SSModel = model;

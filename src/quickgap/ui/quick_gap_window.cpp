@@ -683,6 +683,8 @@ void TfrmQuickGap::CustomPlansChanged()
         DataChanged(false);
 }
 
+void TfrmQuickGap::PensionPlanListChanged() { FframeDataEntry->RefillPlanLists(); }
+
 void TfrmQuickGap::EmployerFileChanged(int aEmployerID)
 {
     for (TfrmDBCalcBaseFrame* page : FCalcPages)

@@ -51,6 +51,7 @@ public:
     void ClearDataChangeFlag() override { FDataChanged = false; }
     void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
     void CustomPlansChanged() override;
+    void PensionPlanListChanged() override;
     void EmployerFileChanged(int aEmployerID) override;
     void ReloadPension() override;
     void SkinChanged() override;

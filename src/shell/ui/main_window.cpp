@@ -59,6 +59,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -678,6 +679,13 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     plans::SetCustomPlansAgentProvider([] { return clients::dmMasterExists() ? clients::dmMaster().AgentID() : 0; });
     store.OnShowSetup = [this](const QString& page, const QString& details) { EditSystemSetup(page, details); };
     store.OnEditCustomRetirePlan = [this](int planID) { EditCustomRetirePlan(planID); };
+    // The working windows' plan lists follow every rebuild of the store's (a custom plan saved,
+    // the visible plans changed); the store may outlive this window.
+    store.OnPensionPlanListChanged = [self = QPointer<TfrmMaster>(this)] {
+        if (self)
+            for (clients::TCalculateForm* form : self->GetCalculatorForms(false))
+                form->PensionPlanListChanged();
+    };
     // Plan data from the file named by /PensionFile, else from the program's resource; the
     // plan lists follow.
     const QString pensionFile = core::GetCmdLineSwitchValue(QStringLiteral("/PensionFile"));

@@ -158,6 +158,7 @@ void TfrmMaster::buildDebugTabs()
                 QStringLiteral("Clear Personal Data"),
                 QStringLiteral("Are you sure you want to clear all personal data from the database? This action is irreversable.")))
             core::RunReportingErrors(QStringLiteral("Clear Personal Data"), [] { clients::dmMaster().ClearPersonalData(); });
+        RefreshClientBanner();
     });
     connect(eraseSSNs, &QAction::triggered, this, [this] {
         if (clients::dmMasterExists() && ConfirmDestructive(QStringLiteral("Erase All Social Security Numbers from Database"),

@@ -70,10 +70,55 @@ QString ClientDatabaseCopy(const QString& name)
 
 std::unique_ptr<db::TDBAccess> OpenClientDatabase(const QString& name) { return OpenDatabase(ClientDatabaseCopy(name)); }
 
+QString ServerClientDatabaseCopy(const QString& name)
+{
+    const QString path = FirebirdTestServer::Shared().PlaceDatabase(QStringLiteral(QARN_TEST_SEED_DB), QFileInfo(name).fileName());
+    if (path.isEmpty())
+        throw core::EQARNError(QStringLiteral("cannot copy the seed client database to the test server"));
+    return path;
+}
+
 std::unique_ptr<db::TDBAccess> OpenDatabase(const QString& path, int dialect)
 {
     auto access = std::make_unique<db::TDBAccess>();
     access->ApplyConnectionParams(TestConnectionParams(path, dialect));
+    access->Connect();
+    if (!access->Connected())
+        throw core::EQARNError(access->Error());
+    return access;
+}
+
+QString OfficeGrantsSql(const QString& aUser)
+{
+    return QStringLiteral("set term ^ ;\n"
+                          "execute block as\n"
+                          "  declare n varchar(63);\n"
+                          "begin\n"
+                          "  for select trim(rdb$relation_name) from rdb$relations where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                          "    execute statement 'grant all on ' || n || ' to %1';\n"
+                          "  for select trim(rdb$generator_name) from rdb$generators where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                          "    execute statement 'grant usage on generator ' || n || ' to %1';\n"
+                          "  for select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0 into :n do\n"
+                          "    execute statement 'grant execute on procedure ' || n || ' to %1';\n"
+                          "end^\n"
+                          "set term ; ^\n"
+                          "commit")
+        .arg(aUser);
+}
+
+std::unique_ptr<db::TDBAccess> OpenAsOfficeUser(const QString& path)
+{
+    const QString user = QStringLiteral("QARN_OFFICE");
+    const QString password = QStringLiteral("office-pw");
+    FirebirdTestServer& server = FirebirdTestServer::Shared();
+    if (!server.RunSqlElsewhere(path, QStringLiteral("create or alter user %1 password '%2'").arg(user, password)) ||
+        !server.RunSqlElsewhere(path, OfficeGrantsSql(user)))
+        throw core::EQARNError(QStringLiteral("cannot make the office's database user on \"%1\"").arg(path));
+    settings::ConnectionParams params = TestConnectionParams(path);
+    params.user = user;
+    params.password = password;
+    auto access = std::make_unique<db::TDBAccess>();
+    access->ApplyConnectionParams(params);
     access->Connect();
     if (!access->Connected())
         throw core::EQARNError(access->Error());

@@ -22,6 +22,15 @@ QString PlaceCopy(const QString& source, const QString& name);
 QString ClientDatabaseCopy(const QString& name);
 // The same, connected.
 std::unique_ptr<db::TDBAccess> OpenClientDatabase(const QString& name);
+// A fresh copy of it on the private test server, whatever the active backend, not connected:
+// OpenDatabase on it connects through the server (the test must have it: QARN_NEED_TEST_SERVER).
+QString ServerClientDatabaseCopy(const QString& name);
+// The README's office section: the statements that give a database user of the office's own the
+// rights on the program's tables, generators and procedures.
+QString OfficeGrantsSql(const QString& aUser);
+// On the private test server: that user (QARN_OFFICE), made and granted those rights on the
+// database, and a connection to it as that user.
+std::unique_ptr<db::TDBAccess> OpenAsOfficeUser(const QString& path);
 // A connected access object on an existing database file; throws when it cannot connect.
 std::unique_ptr<db::TDBAccess> OpenDatabase(const QString& path, int dialect = 1);
 // A new empty database of the dialect at the path (replacing a file there), connected; with the

@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -353,6 +355,33 @@ TEST_F(ClientDialogsTest, DeleteDialogNeverOffersTheActiveClient)
     EXPECT_EQ(cancel->nextInFocusChain(), ok);
 }
 
+// The delete dialog chooses nothing for the adviser: each list opens with its first row focused
+// and none chosen, so OK waits and Enter deletes nothing, until the adviser picks a row.
+TEST_F(ClientDialogsTest, DeleteDialogOpensWithNothingChosen)
+{
+    store->AddGroupWithClients(QStringLiteral("Band"), {2, 3});
+    TfrmDeleteClient dialog(*store);
+    dialog.RemoveClientIDs().push_back(1);
+    dialog.show();
+    QApplication::processEvents();
+    auto* ok = child<QPushButton>(dialog, "btnOK");
+    for (const TClientDeleteAction mode : {TClientDeleteAction::cdaClientName, TClientDeleteAction::cdaGroupName}) {
+        dialog.SetDeleteAction(mode);
+        QApplication::processEvents();
+        QTableView* list = mode == TClientDeleteAction::cdaClientName ? dialog.ClientGrid() : dialog.GroupGrid();
+        EXPECT_EQ(dialog.SelectionCount(), 0) << static_cast<int>(mode);
+        EXPECT_EQ(list->currentIndex().row(), 0) << static_cast<int>(mode);
+        EXPECT_FALSE(ok->isEnabled()) << static_cast<int>(mode);
+        list->setFocus();
+        testsupport::PressKey(list, Qt::Key_Return);
+        EXPECT_NE(dialog.ModalResult(), core::mrOk) << static_cast<int>(mode);
+        list->selectRow(0);
+        EXPECT_EQ(dialog.SelectionCount(), 1) << static_cast<int>(mode);
+        EXPECT_TRUE(ok->isEnabled()) << static_cast<int>(mode);
+        list->clearSelection();
+    }
+}
+
 // The picker over 10,000 clients: opening and a keystroke's filter, measured.
 TEST_F(ClientDialogsTest, PickerOverTenThousandClients)
 {
@@ -472,6 +501,34 @@ TEST_F(ClientDialogsTest, TheClientGridsColumnsAreWhole)
     dialog.SetDeleteAction(TClientDeleteAction::cdaGroupName);
     QApplication::processEvents();
     EXPECT_EQ(testsupport::CutColumns(dialog.GroupGrid()), "");
+}
+
+// Names as long as their columns take push the last column, the date of the last change, past a
+// dialog of the first size: both client lists widen to show it whole where the screen has room.
+TEST_F(ClientDialogsTest, TheClientListsShowTheirLastColumnWhole)
+{
+    Exec(*access, QStringLiteral("update ClientInfo set FirstName = 'Wilhelmina-Maximiliana W', LastName = 'Worthington-Featherstonew', "
+                                 "SpouseName = 'Wilhelmina-Genevieve-Mowbray' where Client_Id = 3"));
+    TfrmLoadClient picker(*access);
+    TfrmDeleteClient deleting(*store);
+    deleting.RemoveClientIDs().push_back(1);
+    const struct {
+        const char* name;
+        QWidget* dialog;
+        std::function<QTableView*()> grid;
+    } cases[] = {{"picker", &picker, [&] { return picker.Grid(); }}, {"delete", &deleting, [&] { return deleting.ClientGrid(); }}};
+    for (const auto& c : cases) {
+        c.dialog->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QTableView* grid = c.grid();
+        const QRect screen = c.dialog->screen()->availableGeometry();
+        if (c.dialog->frameGeometry().width() < screen.width())
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << c.name << " " << c.dialog->width();
+        EXPECT_TRUE(screen.contains(c.dialog->frameGeometry())) << c.name;
+        EXPECT_EQ(testsupport::CutColumns(grid), "") << c.name;
+        c.dialog->hide();
+    }
 }
 
 // Tab goes through every field of the client dialogs in the order they show, whatever the

@@ -122,6 +122,28 @@ TEST_F(OtherActsStore, FullSavingsAccountRoundTrips)
     EXPECT_EQ(QueryText(*db, QStringLiteral("select ActActive from SavingsInfo where Savings_Id=%1").arg(id)), QStringLiteral("F"));
 }
 
+TEST_F(OtherActsStore, ANewSavingsAccountKeepsTheDefaultsOfANewRow)
+{
+    TdmOtherActs s = store(true);
+    TSavingsActs acts{&mgr};
+    int id = 0;
+    s.AddSavingsAct(0, acts, QStringLiteral("New"), id);
+    const TSavingsAct& a = *acts.Items(acts.IndexOfActID(id));
+    EXPECT_EQ(a.Name(), QStringLiteral("New"));
+    EXPECT_EQ(a.TaxTransferStartAge(), 70);
+    EXPECT_EQ(a.TaxTransferYears(), 5);
+    EXPECT_EQ(static_cast<int>(a.PayoutTimeHorz()), 40);
+    const struct {
+        const char* column;
+        int value;
+    } stored[] = {{"TransferStartAge", 70}, {"TransferYears", 5}, {"TimeHorizon_Id", 40}, {"DepPerYear", 12}};
+    for (const auto& c : stored)
+        EXPECT_EQ(QueryInt(*db, QStringLiteral("select %1 from SavingsInfo where Savings_Id=%2").arg(QLatin1String(c.column)).arg(id)),
+                  c.value)
+            << c.column;
+    EXPECT_EQ(QueryText(*db, QStringLiteral("select Fund_Name from SavingsInfo where Savings_Id=%1").arg(id)), QStringLiteral("New"));
+}
+
 TEST_F(OtherActsStore, StoredOddValuesLoadSafely)
 {
     TdmOtherActs s = store(true);

@@ -16,6 +16,7 @@
 #include "settings/pay_setup.h"
 #include "settings/register_settings_classes.h"
 #include "support/paycheck_window_fixture.h"
+#include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/grid_columns.h"
@@ -95,10 +96,10 @@ TEST_F(PaycheckWindowTest, MissingEmployerIsListedAndTheComparisonFollowsTheInpu
     EXPECT_EQ(w.ComparisonFrame()->Row(QStringLiteral("FedStatus"))->Caption->text(), "Federal Status/Allowances");
 }
 
-// Choosing an employer file that pays on another schedule changes the person's paychecks a year,
-// which the other programs use too: the adviser is told so where it happens, and not when the
-// schedule stays.
-TEST_F(PaycheckWindowTest, ChoosingAnEmployerThatPaysOnAnotherScheduleSaysSo)
+// Choosing an employer file that pays on another schedule asks whether the person takes its
+// paychecks a year, which the other programs use too: Yes takes them and spreads the year's pay
+// over them, No keeps the person's own count and pay; nothing is asked when the schedule stays.
+TEST_F(PaycheckWindowTest, ChoosingAnEmployerThatPaysOnAnotherScheduleAsks)
 {
     clients::TdmEmployer& store = clients::dmEmployer();
     const int monthlyID = store.CreateNewEmployer(QStringLiteral("Shelbyville Hospital"), employerID);
@@ -106,26 +107,34 @@ TEST_F(PaycheckWindowTest, ChoosingAnEmployerThatPaysOnAnotherScheduleSaysSo)
     store.LoadEmployer(monthlyID, monthly);
     monthly.SetPayPerYear(12);
     store.SaveEmployer(monthly);
-    TfrmPayCalc w(*master);
-    bool show = false;
-    w.LoadClient(show);
-    enterCurrentPaycheck(w);
-    reporter.clear();
-    QComboBox* employer = w.InputFrame()->EmployerBox();
-    for (const auto& [id, told] : {std::pair{employerID, false}, std::pair{monthlyID, true}, std::pair{monthlyID, false}}) {
-        employer->setCurrentIndex(employer->findData(id));
-        emit employer->activated(employer->currentIndex());
-        const auto messages = reporter.messages();
-        EXPECT_EQ(!messages.empty(), told) << id;
-        if (told && !messages.empty())
-            EXPECT_EQ(messages.back().text.toStdString(),
-                      "The employer file pays 12 paychecks a year, so the client now has 12 paychecks a year instead of 26. The pay "
-                      "per paycheck is now $6,500.00 instead of $3,000.00, so that the annual pay stays $78,000.00. The Quick Gap and "
-                      "Social Security figures use the new number too.");
-        reporter.clear();
+    for (const bool take : {true, false}) {
+        TfrmPayCalc w(*master);
+        bool show = false;
+        w.LoadClient(show);
+        enterCurrentPaycheck(w);
+        testsupport::AnsweringReporter asking(take);
+        core::setReporter(&asking);
+        QComboBox* employer = w.InputFrame()->EmployerBox();
+        for (const auto& [id, asked] : {std::pair{employerID, false}, std::pair{monthlyID, true}, std::pair{monthlyID, false}}) {
+            employer->setCurrentIndex(employer->findData(id));
+            emit employer->activated(employer->currentIndex());
+            EXPECT_EQ(!asking.asked.isEmpty(), asked) << id;
+            if (asked && !asking.asked.isEmpty())
+                EXPECT_EQ(asking.asked.back().toStdString(),
+                          "Employer File: The employer file pays 12 paychecks a year, and the client has 26. Should the client have 12 "
+                          "paychecks a year from now on? The pay per paycheck would be $6,500.00 instead of $3,000.00, so that the "
+                          "annual pay stays $78,000.00. The Quick Gap and Social Security figures would use the new number too.\n\n"
+                          "Yes takes the employer file's 12 paychecks a year; No keeps the client's 26.");
+            asking.asked.clear();
+        }
+        EXPECT_TRUE(asking.messages().empty());
+        core::setReporter(&reporter);
+        const TPaycheck& current = pay(w, IT::pitCurrent);
+        EXPECT_EQ(current.Employer()->EmployerID, monthlyID) << take;
+        EXPECT_EQ(current.ActualPayPerYear(), take ? 12 : 26) << take;
+        EXPECT_EQ(current.Income(), Money::fromUnits(take ? 6500 : 3000)) << take;
+        EXPECT_EQ(pay(w, IT::pitProposed1).Income(), current.Income()) << take;
     }
-    EXPECT_EQ(pay(w, IT::pitCurrent).Income(), Money::fromUnits(6500));
-    EXPECT_EQ(pay(w, IT::pitProposed1).Income(), Money::fromUnits(6500));
 }
 
 // A client the Quick Gap pays 6,000 a month and whose paycheck has no employer file yet: the first
@@ -150,15 +159,18 @@ TEST_F(PaycheckWindowTest, TheFirstEmployerFileKeepsTheClientFilesAnnualPay)
         master->SaveData();
     });
     EXPECT_EQ(testsupport::QueryIntOn(access->DatabasePath(), QStringLiteral("select max(PayPerYear) from PersonInfo")), 12);
-    reporter.clear();
+    testsupport::AnsweringReporter asking(true);
+    core::setReporter(&asking);
     QComboBox* employer = w.InputFrame()->EmployerBox();
     employer->setCurrentIndex(employer->findData(employerID));
     emit employer->activated(employer->currentIndex());
-    ASSERT_EQ(reporter.messages().size(), 1u);
-    EXPECT_EQ(reporter.messages().back().text.toStdString(),
-              "The employer file pays 26 paychecks a year, so the client now has 26 paychecks a year instead of 12. The pay per "
-              "paycheck is now $2,769.23 instead of $6,000.00, so that the annual pay stays $72,000.00. The Quick Gap and Social "
-              "Security figures use the new number too.");
+    core::setReporter(&reporter);
+    ASSERT_EQ(asking.asked.size(), 1);
+    EXPECT_EQ(asking.asked.back().toStdString(),
+              "Employer File: The employer file pays 26 paychecks a year, and the client has 12. Should the client have 26 paychecks "
+              "a year from now on? The pay per paycheck would be $2,769.23 instead of $6,000.00, so that the annual pay stays "
+              "$72,000.00. The Quick Gap and Social Security figures would use the new number too.\n\nYes takes the employer "
+              "file's 26 paychecks a year; No keeps the client's 12.");
     EXPECT_EQ(pay(w, IT::pitCurrent).Income(), Money::fromDouble(2769.23));
     EXPECT_EQ(w.InputFrame()->IncomeEdit()->value(), 2769.23);
 }

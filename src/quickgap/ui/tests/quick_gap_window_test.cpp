@@ -616,6 +616,37 @@ TEST_F(QuickGapWindowTest, APlanMadeInThePlanEditorIsTheClientsPlan)
         EXPECT_FALSE(text.contains(QLatin1String(wrong))) << wrong << "\n" << text.toStdString();
 }
 
+// A custom plan saved while the window is open is offered at once by both persons' plan lists.
+TEST_F(QuickGapWindowTest, APlanMadeWhileTheWindowIsOpenIsOfferedAtOnce)
+{
+    db::stored::SetSharedDBAccess(&file.Access());
+    struct Unshare {
+        ~Unshare() { db::stored::SetSharedDBAccess(nullptr); }
+    } unshare;
+    auto w = open();
+    plans::TdmCustomPensionPlans store(file.Access(), [] { return 0; });
+    int plan = 0;
+    {
+        plans::TfrmCustomPensionPlans editor(store);
+        editor.OnAskName = [](const QString&, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("County 457(b)"));
+        };
+        editor.OnAsk = [](const QString&, const QString&, int) { return static_cast<int>(QMessageBox::Yes); };
+        ASSERT_TRUE(editor.NewPlan());
+        ASSERT_TRUE(editor.Save());
+        plan = editor.PlanID();
+    }
+    master.UpdatePensionPlanList();
+    w->PensionPlanListChanged();
+    for (CS cs : {CS::csClient, CS::csSpouse}) {
+        auto* combo = w->DataEntry().Person(cs).Editor(QStringLiteral("icbRetirePlan"))->findChild<QComboBox*>();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_GE(combo->findData(plan), 0) << static_cast<int>(cs);
+    }
+    choosePlan(w->DataEntry().Person(CS::csClient), plan);
+    EXPECT_EQ(w->RetireCalcs().Client().PlanID(), plan);
+}
+
 // The sample cash balance plan: its balance and interest rate are asked for, pay credits of 5 %
 // and interest credits build the account up to retirement, and the account pays the retirement
 // income and prints in the gap report (a hypothetical account of pay and interest credits, as the
@@ -1264,6 +1295,34 @@ TEST_F(QuickGapWindowTest, TheOverviewShowsEachPersonsPlanAndTheSurvivorOptions)
     again.btnOKClick();
     EXPECT_FALSE(again.DataChanged()) << "the manual method again with its value unchanged";
     EXPECT_TRUE(again.Description()->text().contains(db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS)));
+}
+
+// The final average salary chosen in its window survives saving and reopening Quick Gap.
+TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
+{
+    {
+        auto w = open();
+        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        w->DataEntry().ShowPerson(CS::csSpouse);
+        QCoreApplication::processEvents();
+        TfrmPensionOverview* page = overview(*w);
+        ASSERT_NE(page, nullptr);
+        TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SelectFASMethod(plans::TDBFASMethod::fasmManual);
+        dialog->ManualEditor()->setValue(100000);
+        dialog->btnOKClick();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(100000));
+        w->SaveClient();
+        w->ClearDataChangeFlag();
+    }
+    master.LoadFile(master.ClientID());
+    auto again = open();
+    engine::TDBAccount* db = again->RetireCalcs().Spouse().DBAct();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->FASMethod(), plans::TDBFASMethod::fasmManual);
+    EXPECT_EQ(db->FAS(), core::Money::fromUnits(100000));
 }
 
 TEST_F(QuickGapWindowTest, TheSalaryMethodWindowClosesWhenLeftAndNeverWritesIntoAnAccountAPlanChangeFreed)

@@ -1,6 +1,10 @@
 #include "reports/print/report_archive_store.h"
 
+#include "clients/client_data_store.h"
+#include "db/db_dataset.h"
+#include "settings/register_settings_classes.h"
 #include "support/print_fixture.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +68,37 @@ TEST(ReportArchiveStore, ListsViewsConvertsAndDeletes)
     EXPECT_EQ(TotalArchiveCount(*db), 2);
     DeleteAllArchives(*db);
     EXPECT_EQ(TotalArchiveCount(*db), 0);
+}
+
+// Two workstations on one database of the private test server: a report archived there (as a
+// print does with "Save Report to Archive") saves nothing of the client, so the save here goes
+// through, and so do further archived reports; a rename there refuses the next save here.
+TEST(ReportArchiveStore, AReportArchivedElsewhereIsNoSaveOfTheClient)
+{
+    QARN_NEED_TEST_SERVER();
+    settings::registerSettingsClasses();
+    const QString path = testsupport::ServerClientDatabaseCopy(QStringLiteral("archive_two_workstations.fdb"));
+    // Here as the office's own database user (the README's office section), there as SYSDBA.
+    auto hereDB = testsupport::OpenAsOfficeUser(path);
+    auto thereDB = testsupport::OpenDatabase(path);
+    clients::TdmMaster here(*hereDB);
+    ASSERT_TRUE(here.LoginAgent(false, false, {}, {}));
+    const int id = here.AddClient();
+    here.LoadFile(id);
+    const auto rename = [&](const QString& aName) {
+        db::TDBDataset& row = here.MasterDataset();
+        row.Edit();
+        row.FieldByName(QStringLiteral("FirstName")).SetAsString(aName);
+        here.SaveData();
+    };
+    const QByteArray pdf("%PDF-1.4 sample");
+    for (const char* name : {"Here", "Again"}) {
+        InsertArchivedPdf(*thereDB, id, pdf, QStringLiteral("Retirement Gap"), {QStringLiteral("Income")});
+        EXPECT_NO_THROW(rename(QString::fromLatin1(name))) << name;
+    }
+    EXPECT_EQ(testsupport::QueryText(*thereDB, QStringLiteral("select FirstName from ClientInfo where Client_Id = %1").arg(id)),
+              QStringLiteral("Again"));
+    testsupport::Exec(*thereDB, QStringLiteral("update ClientInfo set LastName = 'There' where Client_Id = %1").arg(id));
+    InsertArchivedPdf(*thereDB, id, pdf, QStringLiteral("Retirement Gap"), {QStringLiteral("Income")});
+    EXPECT_THROW(rename(QStringLiteral("Late")), clients::EClientSavedElsewhere);
 }

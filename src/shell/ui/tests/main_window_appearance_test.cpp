@@ -235,6 +235,15 @@ TEST_F(MainWindowAppearanceTest, TheDebugTabsStayHiddenUntilCtrlShiftClick)
     EXPECT_EQ(window->size(), QSize(900, 650));
     // Erasing is offered only while the database holds social security numbers.
     EXPECT_EQ(window->Action(QStringLiteral("actEraseSSNs"))->isEnabled(), clients::dmMaster().HasSSNumbers());
+    // Clearing the personal data renames the client at once, in the store and in the banner.
+    ASSERT_TRUE(window->ClientBannerText().contains(QStringLiteral("Doe"))) << window->ClientBannerText().toStdString();
+    window->ConfirmDestructive = [](const QString&, const QString&) { return true; };
+    window->Action(QStringLiteral("actClearPersonalData"))->trigger();
+    const QString stored = testsupport::QueryText(
+        clients::dmMaster().DBAccess(),
+        QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(clients::dmMaster().ClientID()));
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_TRUE(window->ClientBannerText().contains(stored)) << window->ClientBannerText().toStdString() << " / " << stored.toStdString();
     window->Action(QStringLiteral("actHideDebugMenu"))->trigger();
     EXPECT_FALSE(window->DebugTabsVisible());
     EXPECT_EQ(window->Ribbon()->ActiveTab(), 0);

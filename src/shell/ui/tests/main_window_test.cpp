@@ -121,6 +121,7 @@ public:
     {
         journal.calls << Class()->ShortName + QStringLiteral(".SetupDataChanged");
     }
+    void PensionPlanListChanged() override { journal.calls << Class()->ShortName + QStringLiteral(".PensionPlanListChanged"); }
 };
 
 TCalculateFormClassInfo makeClass(const char* className, const char* shortName, int order, int groupID, bool exclusive,
@@ -714,6 +715,21 @@ TEST_F(MainWindowTest, ResetMenuToDefaultAsksThenPutsTheQuickAccessToolbarAndRib
     EXPECT_FALSE(window->Ribbon()->IsOnQuickAccess(window->Action(QStringLiteral("actExit"))));
     EXPECT_TRUE(window->Ribbon()->IsOnQuickAccess(window->Action(QStringLiteral("actSaveClient"))));
     EXPECT_TRUE(window->Ribbon()->TabGroupsVisible());
+}
+
+// A plan list rebuilt while working windows are open (a custom plan saved, the visible plans
+// changed) reaches every open window, so their plan lists offer what is new.
+TEST_F(MainWindowTest, AChangedPlanListReachesTheOpenWindows)
+{
+    open(quickGap);
+    open(interest);
+    ASSERT_EQ(openClasses().size(), 2);
+    journal.calls.clear();
+    clients::dmMaster().UpdatePensionPlanList();
+    QStringList told;
+    for (clients::TCalculateForm* form : window->GetCalculatorForms(false))
+        told << form->Class()->ShortName + QStringLiteral(".PensionPlanListChanged");
+    EXPECT_EQ(journal.calls, told);
 }
 
 TEST_F(MainWindowTest, ConfigOpensTheRightPageAndPassesOnWhatChanged)

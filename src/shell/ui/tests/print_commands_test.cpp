@@ -9,6 +9,7 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "db/db_dataset.h"
+#include "db/stored/person_info_init.h"
 #include "quickgap/ui/quick_gap_window.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/report_catalogue.h"
@@ -87,6 +88,8 @@ protected:
         client.FieldByName(QStringLiteral("DOB")).SetAsDateTime(core::EncodeDate(1962, 3, 1));
         client.FieldByName(QStringLiteral("AnnualIncome")).SetAsFloat(80000);
         client.FieldByName(QStringLiteral("DOE")).SetAsDateTime(core::EncodeDate(2000, 1, 1));
+        // No retirement plan: the default plan of a new client would first ask for its plan date.
+        client.FieldByName(QStringLiteral("PensionPlan_Id")).SetAsInteger(db::stored::TPersonInfoInit::kFallbackPlanID);
         client.Post();
     }
     int listedReports() const
