@@ -263,6 +263,44 @@ TEST_F(ResultChartPages, AccountsAtRetirementView3DDrawsTheSameChartWithDepthAnd
     agentIni().WriteBool(section, QStringLiteral("View3D"), false);
 }
 
+// Average Values offers "View 3-D" among its chart options: bars and pie drawn with depth, on
+// screen and printed; the choice is kept in the agent's settings.
+TEST_F(ResultChartPages, AverageValuesView3DDrawsBarsAndPieWithDepthAndIsKept)
+{
+    const QString section = QStringLiteral("TfrmDBCalcAverageValues");
+    agentIni().WriteBool(section, QStringLiteral("View3D"), false);
+    auto printed = [&](TfrmDBCalcAverageValues& aPage) {
+        core::TQARNReportGraphics graphics;
+        core::TQARNReportGraphic* g = graphics.Add(QStringLiteral("Gap_AvgValues"), QRect(0, 0, 800, 500));
+        EXPECT_TRUE(aPage.GetReportGraphic(*g));
+        return test::PictureImage(g->Metafile());
+    };
+    {
+        TfrmDBCalcAverageValues page(nullptr, calcs(), *penData, false, nullptr);
+        auto* options = page.findChild<QScrollArea*>(QStringLiteral("dpnlChartOptions"));
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->findChild<QCheckBox*>(QStringLiteral("lcbView3D")), page.View3D());
+        for (QRadioButton* type : {page.BarButton(), page.PieButton()}) {
+            SCOPED_TRACE(type->text().toStdString());
+            type->setChecked(true);
+            const QImage flat = printed(page);
+            EXPECT_EQ(core::TChartDepth::Of(page.Chart()), nullptr);
+            page.View3D()->setChecked(true);
+            ASSERT_NE(core::TChartDepth::Of(page.Chart()), nullptr);
+            const QImage depth = printed(page);
+            EXPECT_FALSE(test::IsBlank(depth));
+            EXPECT_NE(depth, flat);
+            page.View3D()->setChecked(type == page.PieButton());
+        }
+    }
+    EXPECT_TRUE(agentIni().ReadBool(section, QStringLiteral("View3D"), false));
+    TfrmDBCalcAverageValues again(nullptr, calcs(), *penData, false, nullptr);
+    again.LoadSettings();
+    EXPECT_TRUE(again.View3D()->isChecked());
+    EXPECT_NE(core::TChartDepth::Of(again.Chart()), nullptr);
+    agentIni().WriteBool(section, QStringLiteral("View3D"), false);
+}
+
 TEST_F(ResultChartPages, EachPageDrawsOnlyItsOwnReportPicture)
 {
     TfrmDBCalcAverageValues avg(nullptr, calcs(), *penData, false, nullptr);
