@@ -327,9 +327,8 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
             area->attachAxis(y);
         }
     }
-    y->setMax(top > 0 ? top * 1.05 : 1.0);
-    y->applyNiceNumbers();
-    y->setMin(0);
+    // Nothing to chart leaves the amounts off (not "$0 $0 $1 $1" on an axis of 0 to 1).
+    core::SetMoneyAxisRange(y, top, 0.05);
     for (QLegendMarker* m : chrtAccumValues->legend()->markers())
         m->setShape(QLegend::MarkerShapeRectangle);
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chrtAccumValues);

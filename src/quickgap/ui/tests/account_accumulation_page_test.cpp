@@ -160,6 +160,9 @@ TEST_F(AccountAccumulationPageTest, AHouseholdWithoutAccumulationDatesChartsNoth
             chart.UpdateDisplay(page->GetAccumAccounts(false));
             EXPECT_TRUE(chart.BuildChartData(page->GetAccumAccounts(false)).Dates.empty());
             EXPECT_TRUE(chart.RetirementMarkerCaption().isEmpty());
+            auto* amounts = qobject_cast<QValueAxis*>(chart.Chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(amounts, nullptr);
+            EXPECT_FALSE(amounts->labelsVisible()) << "no amounts on an axis with nothing to show";
         }
         // Printing prepares every page, this one among them; its chart report is not offered.
         ASSERT_TRUE(w->PreparePrint());
