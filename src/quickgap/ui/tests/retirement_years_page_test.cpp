@@ -522,6 +522,30 @@ TEST_F(RetirementYearsPageTest, View3DDrawsTheSameChartWithDepthAndIsKept)
     EXPECT_EQ(page->DepthChart(0), nullptr);
 }
 
+// The printed Retirement Years table says which values it lists, in each display mode.
+TEST_F(RetirementYearsPageTest, ThePrintedTableHeadingNamesTheValuesShown)
+{
+    auto w = openHousehold(true);
+    ASSERT_TRUE(w->PreparePrint());
+    const struct {
+        plans::TRetireGridDisplayValues values;
+        const char* heading;
+    } cases[] = {
+        {plans::TRetireGridDisplayValues::rgdvAnnual, "Annual values of each year of retirement"},
+        {plans::TRetireGridDisplayValues::rgdvMonthly, "Monthly values of each month of retirement"},
+        {plans::TRetireGridDisplayValues::rgdvMonthlyAvgs, "Average monthly values of each year of retirement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        w->DBCalcs().SetGridDisplayValues(c.values);
+        const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1178")));
+        EXPECT_TRUE(text.contains(QLatin1String(c.heading))) << text.left(600).toStdString();
+        for (const auto& other : cases)
+            if (other.values != c.values)
+                EXPECT_FALSE(text.contains(QLatin1String(other.heading)));
+    }
+}
+
 // A single client on Social Security alone: the Retirement Years table has no column without a
 // figure, the charts page no balances chart, and the Data and Assumptions footnote shares its
 // page with the last of the data; the household with a plan and a spouse prints every column.
