@@ -364,7 +364,9 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
             addChartPoint(QStringLiteral("Shortfall"), FValues.AvgShortfall.toDouble(), shortfallColour, pie);
         FShortfallMark = AvgShortfallMark(FValues);
         if (!pie && !FShortfallMark.isEmpty() && FIncludeValueInName && !FPointNames.isEmpty())
-            FPointNames.back() += QStringLiteral("<br><i>") + FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1Char(' ')) +
+            // The note keeps its two lines: as one it is cut on a narrow page.
+            FPointNames.back() += QStringLiteral("<br><i>") +
+                                  FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QStringLiteral("<br>")) +
                                   QStringLiteral("</i>");
         for (const TAvgValuesAccount& a : AvgChartAccounts(FValues))
             addChartPoint(a.Act->ShortName(), a.Income.toDouble(), ActChartColor(FRetireCalcs, a.Act), pie);
