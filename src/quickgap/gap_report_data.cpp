@@ -94,6 +94,16 @@ QString TdmDBCalcs::FirstName(TClientSpouse aCS) const
     return name.isEmpty() ? fallback : name;
 }
 
+QString RetireYearsPeriodsTitle(plans::TRetireGridDisplayValues aValues)
+{
+    switch (aValues) {
+    case plans::TRetireGridDisplayValues::rgdvAnnual: return QStringLiteral("Annual values of each year of retirement");
+    case plans::TRetireGridDisplayValues::rgdvMonthly: return QStringLiteral("Monthly values of each month of retirement");
+    case plans::TRetireGridDisplayValues::rgdvMonthlyAvgs: break;
+    }
+    return QStringLiteral("Average monthly values of each year of retirement");
+}
+
 void TdmDBCalcs::SetGridDisplayValues(plans::TRetireGridDisplayValues aValue)
 {
     FGridDisplayValues = aValue;
@@ -295,6 +305,9 @@ void TdmDBCalcs::createPipelines()
         // Pages that print after this one compare through the projection, which renews its period
         // lists; the list is looked up again so that no read meets a dropped one.
         selectPeriods();
+        // The heading over the table says which values it lists.
+        if (isGapField(f, "PeriodsTitle"))
+            return RetireYearsPeriodsTitle(FGridDisplayValues);
         if (!FGridMonthlyValues || rec < 0 || rec >= FGridMonthlyValues->Count())
             return Variant::Null;
         const engine::TRetireValuesTimePeriod& y = (*FGridMonthlyValues)[rec];

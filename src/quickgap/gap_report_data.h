@@ -77,6 +77,9 @@ struct TGapContribRowsInput {
     core::Money LoanPayment;
 };
 
+// The heading of the printed retirement-years table for the values it lists.
+QString RetireYearsPeriodsTitle(plans::TRetireGridDisplayValues aValues);
+
 class TdmDBCalcs {
 public:
     // The client data store gives the persons' first names and the client row; it may be null

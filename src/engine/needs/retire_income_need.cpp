@@ -286,6 +286,10 @@ void TRetireIncomeNeed::AddValues(const TRetireIncomeNeed& aValues)
     need_[0] += aValues.need_[0];
     need_[1] += aValues.need_[1];
     numMonths_ += aValues.numMonths_;
+    // A period of several months has a person alive who lived in any of them (one who dies during
+    // a year still draws that year's income).
+    for (std::size_t c = 0; c < alive_.size(); ++c)
+        alive_[c] = alive_[c] || aValues.alive_[c];
     budgetItems_.AddValues(aValues.budgetItems_);
     customExpenses_.Add(aValues.customExpenses_);
 }

@@ -139,6 +139,40 @@ TEST_F(MonthlyValuesGrid, AnAgeShowsInEveryPeriodThePersonIsAliveInAsThePrintSho
     }
 }
 
+// A year in which a person dies still shows the person's age beside that year's income; the years
+// after show the dash.
+TEST_F(MonthlyValuesGrid, AYearAPersonDiesInShowsTheAge)
+{
+    engine::TRetireValuesTimePeriods& months = calcs().RetireValues().MonthlyValues();
+    engine::TRetireValuesTimePeriods& years = calcs().RetireValues().AnnualValues();
+    ASSERT_GT(years.Count(), 2);
+    int checked = 0;
+    for (core::TClientSpouse cs : {core::TClientSpouse::csClient, core::TClientSpouse::csSpouse}) {
+        int lastAlive = -1;
+        for (int i = 1; i < months.Count(); ++i)
+            if (months[i].GetAlive(cs))
+                lastAlive = i;
+        ASSERT_GE(lastAlive, 1);
+        const int deathYear = months[lastAlive].Year();
+        TRetireGridBaseColumns list;
+        auto& column = cs == core::TClientSpouse::csClient
+                           ? static_cast<TRetireGridHeaderBaseAge&>(list.Add<TRetireGridHeaderClientAge>(
+                                 &years, 0, TRetireLifeExpectAgeFunction{}, TRetireLifeExpectAgeFunction{}))
+                           : list.Add<TRetireGridHeaderSpouseAge>(&years, 0, TRetireLifeExpectAgeFunction{}, [] { return 0.0; });
+        list.Init1();
+        for (int k = 0; k < years.Count(); ++k) {
+            const QString text = column.GetValue(k).toString();
+            SCOPED_TRACE(QStringLiteral("%1 in %2: %3").arg(int(cs)).arg(years[k].Year()).arg(text).toStdString());
+            if (years[k].Year() <= deathYear && years[k].GetAge(cs) > 0)
+                EXPECT_NE(text, QStringLiteral("--"));
+            else if (years[k].Year() > deathYear)
+                EXPECT_EQ(text, QStringLiteral("--"));
+        }
+        checked += months[lastAlive].Month() != 12 ? 1 : 0;
+    }
+    EXPECT_GT(checked, 0) << "someone dies during a year";
+}
+
 TEST_F(MonthlyValuesGrid, IncomeTypeFollowsTheRequestTypeSets)
 {
     TRetireGridActIncome income(nullptr, nullptr);

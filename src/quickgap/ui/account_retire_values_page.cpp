@@ -3,7 +3,7 @@
 #include "core/format.h"
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "core/ui/report_graphics.h"
 #include "engine/projection/retire_calcs.h"
 #include "platform/report/data_pipeline.h"
@@ -85,12 +85,6 @@ TfrmAccountValuesAtRetirement::TfrmAccountValuesAtRetirement(QWidget* aOwner, en
     FFrame.Options->addWidget(gLegend);
     FFrame.Options->addStretch(1);
     FitResultChartOptions(FFrame);
-    // The depth look of the bars stands in the chart's place while "View 3-D" is on.
-    FDepth = new core::TDepthChart(core::TDepthChart::TKind::Boxes, FFrame.View->parentWidget());
-    FDepth->setObjectName(QStringLiteral("chrtAccountValues3D"));
-    FDepth->hide();
-    auto* dataLay = static_cast<QBoxLayout*>(FFrame.View->parentWidget()->layout());
-    dataLay->insertWidget(dataLay->indexOf(FFrame.View) + 1, FDepth, 1);
 
     const core::MemIni& ini = settings::Config()->INIFile();
     const bool bar = ini.ReadInteger(kAccountValuesSection, QStringLiteral("ChartType"), 0) == 1;
@@ -184,15 +178,11 @@ void TfrmAccountValuesAtRetirement::applyDisplayOptions()
     for (QAbstractSeries* s : Chart()->series())
         if (auto* bars = qobject_cast<QStackedBarSeries*>(s))
             bars->setLabelsVisible(!legend->isVisible());
-    // A pie keeps its flat look: the depth chart draws boxes and ribbons.
-    const bool depth = depthShown();
-    if (depth)
-        FDepth->FillFrom(Chart());
-    FFrame.View->setVisible(!depth);
-    FDepth->setVisible(depth);
+    // The same bars or pie, titles and all, drawn with depth (printed the same way).
+    core::TChartDepth::Set(Chart(), lcbView3D->isChecked());
 }
 
-bool TfrmAccountValuesAtRetirement::depthShown() const { return lcbView3D->isChecked() && BarChart(); }
+core::TChartDepth* TfrmAccountValuesAtRetirement::DepthChart() const { return core::TChartDepth::Of(Chart()); }
 
 void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
 {
@@ -256,10 +246,7 @@ bool TfrmAccountValuesAtRetirement::GetReportGraphic(core::TQARNReportGraphic& a
         return false;
     try {
         UpdateDisplay(true);
-        if (depthShown())
-            FDepth->DrawToGraphic(Chart(), &aRG);
-        else
-            core::DrawChartToGraphic(Chart(), aRG.Rect(), aRG.Graphic(), false);
+        core::DrawChartToGraphic(Chart(), aRG.Rect(), aRG.Graphic(), false);
     } catch (...) {
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, Chart());
         throw;

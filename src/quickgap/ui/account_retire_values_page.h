@@ -10,7 +10,7 @@ class QCheckBox;
 class QRadioButton;
 
 namespace qarn::core {
-class TDepthChart;
+class TChartDepth;
 }
 
 namespace qarn::quickgap {
@@ -34,12 +34,12 @@ public:
     bool BarChart() const;
     QCheckBox* EachDiffColor() const { return lcbEachDiffColor; }
     QCheckBox* View3D() const { return lcbView3D; }
-    core::TDepthChart* DepthChart() const { return FDepth; }
+    // The depth drawn on the chart while "View 3-D" is on; nil while it is off.
+    core::TChartDepth* DepthChart() const;
     void SetChartType(bool aBar);
 
 private:
     void applyDisplayOptions();
-    bool depthShown() const;
     int legendAlign() const;
 
     TResultChartFrame FFrame;
@@ -50,7 +50,6 @@ private:
     QRadioButton* lrbChartTypePie;
     QCheckBox* lcbEachDiffColor;
     QCheckBox* lcbView3D;
-    core::TDepthChart* FDepth;
     QRadioButton* FLegend[4]{}; // left, right, top, bottom
 };
 

@@ -4,6 +4,7 @@
 #include "core/mem_ini.h"
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
+#include "core/ui/chart_depth.h"
 #include "core/ui/report_graphics.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/side_fund_act.h"
@@ -97,6 +98,9 @@ TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetir
     lcbIncludeShortfallIncomeAsIincomeType = new QCheckBox(QStringLiteral("Include Shortfall Income as Income Type"), gOptions);
     lcbIncludeShortfallIncomeAsIincomeType->setObjectName(QStringLiteral("lcbIncludeShortfallIncomeAsIincomeType"));
     fOptions->addRow(lcbIncludeShortfallIncomeAsIincomeType);
+    lcbView3D = new QCheckBox(QStringLiteral("View 3-D"), gOptions);
+    lcbView3D->setObjectName(QStringLiteral("lcbView3D"));
+    fOptions->addRow(lcbView3D);
     FFrame.Options->addWidget(gOptions);
     lgFixedIncomeMethod = new QGroupBox(QStringLiteral("Fixed Income Accounts"), panel);
     auto* vFixed = new QVBoxLayout(lgFixedIncomeMethod);
@@ -124,7 +128,7 @@ TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetir
     const core::MemIni& ini = settings::Config()->INIFile();
     (ini.ReadInteger(kAvgValuesSection, QStringLiteral("ChartType"), 0) == 1 ? lrbChartTypePie : lrbChartTypeBar)->setChecked(true);
     lcbIncludeShortfallIncomeAsIincomeType->setChecked(ini.ReadBool(kAvgValuesSection, QStringLiteral("IncludeShortfallIncome"), false));
-    FView3D = ini.ReadBool(kAvgValuesSection, QStringLiteral("View3D"), false);
+    lcbView3D->setChecked(ini.ReadBool(kAvgValuesSection, QStringLiteral("View3D"), false));
     icbPieLegendAlign->setCurrentIndex(std::clamp(ini.ReadInteger(kAvgValuesSection, QStringLiteral("LegendAlign"), 3), 0, 3));
     icbPieChartData->setCurrentIndex(std::clamp(ini.ReadInteger(kAvgValuesSection, QStringLiteral("PieChartData"), 0), 0, 1));
     lcbShowIncomeByTypeInChartSubFooter->setChecked(ini.ReadBool(kAvgValuesSection, QStringLiteral("ShowIncomeTypeInFooter"), true));
@@ -141,6 +145,10 @@ TfrmDBCalcAverageValues::TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetir
     });
     connect(icbPieLegendAlign, &QComboBox::currentIndexChanged, this, [this] {
         if (FLoading == 0)
+            applyChartViewOptions();
+    });
+    connect(lcbView3D, &QCheckBox::toggled, this, [this] {
+        if (FLoading == 0 && !IsLoadingSettings())
             applyChartViewOptions();
     });
     connect(lcbIncludeExcessIncome, &QCheckBox::toggled, this, [this] { UpdateDisplay(false); });
@@ -167,7 +175,7 @@ TfrmDBCalcAverageValues::~TfrmDBCalcAverageValues()
         core::MemIni& ini = c->INIFile();
         ini.WriteInteger(kAvgValuesSection, QStringLiteral("ChartType"), lrbChartTypePie->isChecked() ? 1 : 0);
         ini.WriteBool(kAvgValuesSection, QStringLiteral("IncludeShortfallIncome"), lcbIncludeShortfallIncomeAsIincomeType->isChecked());
-        ini.WriteBool(kAvgValuesSection, QStringLiteral("View3D"), FView3D);
+        ini.WriteBool(kAvgValuesSection, QStringLiteral("View3D"), lcbView3D->isChecked());
         ini.WriteInteger(kAvgValuesSection, QStringLiteral("LegendAlign"), icbPieLegendAlign->currentIndex());
         ini.WriteInteger(kAvgValuesSection, QStringLiteral("PieChartData"), icbPieChartData->currentIndex());
         ini.WriteBool(kAvgValuesSection, QStringLiteral("ShowIncomeTypeInFooter"), lcbShowIncomeByTypeInChartSubFooter->isChecked());
@@ -239,6 +247,8 @@ void TfrmDBCalcAverageValues::applyChartViewOptions()
     const int at = icbPieLegendAlign->currentIndex();
     legend->setAlignment(kAlign[at >= 0 && at <= 3 ? at : 3]);
     icbPieLegendAlign->setEnabled(pie);
+    // The same bars or pie drawn with depth (printed the same way).
+    core::TChartDepth::Set(Chart(), lcbView3D->isChecked());
 }
 
 bool TfrmDBCalcAverageValues::isFixed(const engine::TRetireAccount& aAct) const
@@ -354,7 +364,9 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
             addChartPoint(QStringLiteral("Shortfall"), FValues.AvgShortfall.toDouble(), shortfallColour, pie);
         FShortfallMark = AvgShortfallMark(FValues);
         if (!pie && !FShortfallMark.isEmpty() && FIncludeValueInName && !FPointNames.isEmpty())
-            FPointNames.back() += QStringLiteral("<br><i>") + FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1Char(' ')) +
+            // The note keeps its two lines: as one it is cut on a narrow page.
+            FPointNames.back() += QStringLiteral("<br><i>") +
+                                  FShortfallMark.toHtmlEscaped().replace(QLatin1Char('\r'), QStringLiteral("<br>")) +
                                   QStringLiteral("</i>");
         for (const TAvgValuesAccount& a : AvgChartAccounts(FValues))
             addChartPoint(a.Act->ShortName(), a.Income.toDouble(), ActChartColor(FRetireCalcs, a.Act), pie);

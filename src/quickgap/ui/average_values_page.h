@@ -46,6 +46,7 @@ public:
     QCheckBox* IncludeShortfall() const { return lcbIncludeShortfallIncomeAsIincomeType; }
     QCheckBox* ShowIncomeByType() const { return lcbShowIncomeByTypeInChartSubFooter; }
     QComboBox* LegendLocation() const { return icbPieLegendAlign; }
+    QCheckBox* View3D() const { return lcbView3D; }
     static QString FixedIncomeKey(const engine::TRetireAccount& aAct);
 
 private:
@@ -62,10 +63,10 @@ private:
     std::vector<std::pair<double, QColor>> FPoints;
     QString FShortfallMark;
     bool FIncludeValueInName = true;
-    bool FView3D = false;
     bool FDataChanged = false;
     int FLoading = 0;
     QCheckBox* lcbIncludeExcessIncome;
+    QCheckBox* lcbView3D;
     QRadioButton* lrbChartTypeBar;
     QRadioButton* lrbChartTypePie;
     QComboBox* icbPieLegendAlign;

@@ -46,8 +46,11 @@ using plans::TRetireIncomeTaxType;
 
 namespace {
 
-constexpr int kGOCaptionWidth = 330;
-constexpr int kGOValueWidth = 150;
+// The least widths of the caption and figure columns: on a 1280-pixel screen, with the inputs
+// open beside the page, both figure columns show whole beside the bar; captions and headings
+// wrap there, and take the room of a wider page.
+constexpr int kGOCaptionWidth = 160;
+constexpr int kGOValueWidth = 100;
 
 QString goMoney(Money aValue) { return core::Format(QStringLiteral("%.0m"), {aValue}); }
 
@@ -112,6 +115,7 @@ TfrmDBCalcGeneralOverview::TValueRow TfrmDBCalcGeneralOverview::addRow(QGridLayo
 {
     TValueRow r;
     r.Caption = goLabel(aCaption, aParent, aBold);
+    r.Caption->setWordWrap(true);
     r.Caption->setContentsMargins(aIndent, 0, 0, 0);
     r.Value1 = goLabel(QString(), aParent, aBold, Qt::AlignRight | Qt::AlignVCenter);
     r.Value2 = goLabel(QString(), aParent, aBold, Qt::AlignRight | Qt::AlignVCenter);
@@ -151,7 +155,7 @@ TfrmDBCalcGeneralOverview::TfrmDBCalcGeneralOverview(QWidget* aOwner, engine::TR
         g->setColumnMinimumWidth(0, kGOCaptionWidth);
         g->setColumnMinimumWidth(1, kGOValueWidth);
         g->setColumnMinimumWidth(2, kGOValueWidth);
-        g->setColumnStretch(3, 1);
+        g->setColumnStretch(0, 1);
         values->addWidget(aBox);
         return g;
     };
@@ -205,10 +209,10 @@ TfrmDBCalcGeneralOverview::TfrmDBCalcGeneralOverview(QWidget* aOwner, engine::TR
                                                         "from accounts that exceed the need in retirement."),
                                          lgFootNotes, false);
     lliExcessIncomeNotIncluded->setWordWrap(true);
-    lliExcessIncomeNotIncluded->setFixedWidth(420);
+    lliExcessIncomeNotIncluded->setMaximumWidth(420);
     lliAddIncomeNote = goLabel(QString(), lgFootNotes, false);
     lliAddIncomeNote->setWordWrap(true);
-    lliAddIncomeNote->setFixedWidth(420);
+    lliAddIncomeNote->setMaximumWidth(420);
     noteTexts->addWidget(lliExcessIncomeNotIncluded);
     noteTexts->addWidget(lliAddIncomeNote);
     notes->addLayout(noteTexts);

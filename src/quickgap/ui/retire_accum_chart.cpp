@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/date_helpers.h"
 #include "core/ui/chart_capture.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "engine/act_retire_months.h"
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
@@ -27,7 +27,6 @@
 #include <QPainter>
 #include <QPicture>
 #include <QStackedBarSeries>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -79,15 +78,9 @@ TframeRetireAccumChart::TframeRetireAccumChart(QWidget* aOwner, engine::TRetireC
     FView = new QChartView(chrtAccumValues, this);
     FView->setObjectName(QStringLiteral("chrtAccumValues"));
     FView->setRenderHint(QPainter::Antialiasing);
-    // The depth look of the same chart stands in for it while "View 3D" is on.
-    FDepth = new core::TDepthChart(core::TDepthChart::TKind::Ribbons);
-    FDepth->setObjectName(QStringLiteral("chrtAccumValues3D"));
-    FStack = new QStackedWidget(this);
-    FStack->addWidget(FView);
-    FStack->addWidget(FDepth);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(FStack);
+    lay->addWidget(FView);
 
     dxpumChart = new QMenu(this);
     dxpumChart->setObjectName(QStringLiteral("dxpumChart"));
@@ -111,7 +104,8 @@ TframeRetireAccumChart::TframeRetireAccumChart(QWidget* aOwner, engine::TRetireC
     dxbbLegendRight = legendAction(QStringLiteral("dxbbLegendRight"), QStringLiteral("Right"));
     dxbbLegendBottom = legendAction(QStringLiteral("dxbbLegendBottom"), QStringLiteral("Bottom"));
     dxbbLegendBottom->setChecked(true);
-    for (QWidget* w : {static_cast<QWidget*>(FView), static_cast<QWidget*>(FDepth)}) {
+    {
+        QWidget* w = FView;
         w->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& aPos) {
             // The buttons show where the legend is now.
@@ -139,7 +133,7 @@ std::vector<QObject*> TframeRetireAccumChart::MenuActions() const
     return {dxbbView3D, dxbbLegendLeft, dxbbLegendTop, dxbbLegendRight, dxbbLegendBottom};
 }
 
-QWidget* TframeRetireAccumChart::ShownChart() const { return FStack->currentWidget(); }
+core::TChartDepth* TframeRetireAccumChart::DepthChart() const { return core::TChartDepth::Of(chrtAccumValues); }
 
 void TframeRetireAccumChart::UpdateChart()
 {
@@ -153,9 +147,8 @@ void TframeRetireAccumChart::UpdateChart()
     else if (!dxbbLegendBottom->isChecked())
         dxbbLegendBottom->setChecked(true);
     chrtAccumValues->legend()->setAlignment(a);
-    if (dxbbView3D->isChecked())
-        FDepth->FillFrom(chrtAccumValues);
-    FStack->setCurrentWidget(dxbbView3D->isChecked() ? static_cast<QWidget*>(FDepth) : FView);
+    // The same chart, drawn with depth (printed the same way).
+    core::TChartDepth::Set(chrtAccumValues, dxbbView3D->isChecked());
 }
 
 void TframeRetireAccumChart::SkinChanged()
@@ -334,9 +327,8 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<engine::TRetireAcco
             area->attachAxis(y);
         }
     }
-    y->setMax(top > 0 ? top * 1.05 : 1.0);
-    y->applyNiceNumbers();
-    y->setMin(0);
+    // Nothing to chart leaves the amounts off (not "$0 $0 $1 $1" on an axis of 0 to 1).
+    core::SetMoneyAxisRange(y, top, 0.05);
     for (QLegendMarker* m : chrtAccumValues->legend()->markers())
         m->setShape(QLegend::MarkerShapeRectangle);
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chrtAccumValues);
@@ -388,14 +380,9 @@ void TframeRetireAccumChart::GetReportGraphic(QPainter& aPainter, const QRect& a
     // Printing colours for the picture, the screen's again afterwards, also on failure.
     settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chrtAccumValues);
     try {
-        if (dxbbView3D->isChecked()) {
-            FDepth->FillFrom(chrtAccumValues);
-            FDepth->DrawLike(chrtAccumValues, aPainter, aRect);
-        } else {
-            QPicture picture;
-            core::DrawChartToGraphic(chrtAccumValues, QRect(QPoint(0, 0), aRect.size()), &picture, true);
-            aPainter.drawPicture(aRect.topLeft(), picture);
-        }
+        QPicture picture;
+        core::DrawChartToGraphic(chrtAccumValues, QRect(QPoint(0, 0), aRect.size()), &picture, true);
+        aPainter.drawPicture(aRect.topLeft(), picture);
     } catch (...) {
         SkinChanged();
         throw;

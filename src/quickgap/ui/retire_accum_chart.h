@@ -22,11 +22,10 @@ class QChartView;
 class QGraphicsSimpleTextItem;
 class QMenu;
 class QPainter;
-class QStackedWidget;
 QT_END_NAMESPACE
 
 namespace qarn::core {
-class TDepthChart;
+class TChartDepth;
 }
 namespace qarn::engine {
 class TRetireAccount;
@@ -83,9 +82,8 @@ public:
 
     QChart* Chart() const { return chrtAccumValues; }
     QChartView* ChartView() const { return FView; }
-    core::TDepthChart* DepthChart() const { return FDepth; }
-    // The chart or its depth look, whichever is shown.
-    QWidget* ShownChart() const;
+    // The depth drawn on the chart while "View 3D" is on; nil while it is off.
+    core::TChartDepth* DepthChart() const;
     QMenu* PopupMenu() const { return dxpumChart; }
     // The 3-D and legend buttons, kept as the page's view options.
     std::vector<QObject*> MenuActions() const;
@@ -99,8 +97,6 @@ private:
     engine::TRetireCalcs& FRetireCalcs;
     QChart* chrtAccumValues = nullptr;
     QChartView* FView = nullptr;
-    core::TDepthChart* FDepth = nullptr;
-    QStackedWidget* FStack = nullptr;
     QMenu* dxpumChart = nullptr;
     QAction* dxbbView3D = nullptr;
     QActionGroup* FLegendGroup = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "core/ui/wait_cursor.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
@@ -128,7 +128,7 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
     charts->setObjectName(QStringLiteral("lgCharts"));
     auto* chartsLay = new QBoxLayout(QBoxLayout::TopToBottom, charts);
     chartsLay->setContentsMargins(0, 0, 0, 0);
-    auto makeChart = [&](QChart*& aChart, QChartView*& aView, core::TDepthChart*& aDepth, const QString& aName) {
+    auto makeChart = [&](QChart*& aChart, QChartView*& aView, const QString& aName) {
         aChart = new QChart;
         settings::TChartConfig::ConfigChart(aChart, false);
         aChart->setTitle(QStringLiteral("Retirement years"));
@@ -137,14 +137,9 @@ TfrmDBCalcRetirementYears::TfrmDBCalcRetirementYears(QWidget* aOwner, engine::TR
         aView->setRenderHint(QPainter::Antialiasing);
         aView->setFocusPolicy(Qt::StrongFocus);
         chartsLay->addWidget(aView, 1);
-        // The depth look of the same chart stands in its place while "View 3-D" is on.
-        aDepth = new core::TDepthChart(core::TDepthChart::TKind::Ribbons, charts);
-        aDepth->setObjectName(aName + QStringLiteral("3D"));
-        aDepth->hide();
-        chartsLay->addWidget(aDepth, 1);
     };
-    makeChart(FChart1, FView1, FDepth1, QStringLiteral("chrtChart1"));
-    makeChart(FChart2, FView2, FDepth2, QStringLiteral("chrtChart2"));
+    makeChart(FChart1, FView1, QStringLiteral("chrtChart1"));
+    makeChart(FChart2, FView2, QStringLiteral("chrtChart2"));
     FView2->hide();
     chartLay->addWidget(charts, 1);
     lgExcessIncomeNotShown = new QWidget(chartTab);
@@ -393,29 +388,18 @@ void TfrmDBCalcRetirementYears::applyChartView()
     showDepthCharts();
 }
 
-bool TfrmDBCalcRetirementYears::depthShown(const QChart* aChart) const
+core::TChartDepth* TfrmDBCalcRetirementYears::DepthChart(int aIndex) const
 {
-    // A year's pie keeps its flat look: the depth chart draws ribbons and boxes.
-    const QList<QAbstractSeries*> series = aChart->series();
-    return lcbView3D->isChecked() &&
-           std::none_of(series.begin(), series.end(), [](QAbstractSeries* s) { return s->type() == QAbstractSeries::SeriesTypePie; });
+    return core::TChartDepth::Of(aIndex == 0 ? FChart1 : FChart2);
 }
 
 void TfrmDBCalcRetirementYears::showDepthCharts()
 {
-    const struct {
-        QChart* Chart;
-        QChartView* View;
-        core::TDepthChart* Depth;
-        bool Shown;
-    } charts[] = {{FChart1, FView1, FDepth1, true}, {FChart2, FView2, FDepth2, FChart2Shown}};
-    for (const auto& c : charts) {
-        const bool depth = depthShown(c.Chart);
-        if (depth)
-            c.Depth->FillFrom(c.Chart);
-        c.View->setVisible(c.Shown && !depth);
-        c.Depth->setVisible(c.Shown && depth);
-    }
+    // The same charts, drawn with depth while "View 3-D" is on (printed the same way).
+    for (QChart* c : {FChart1, FChart2})
+        core::TChartDepth::Set(c, lcbView3D->isChecked());
+    FView1->setVisible(true);
+    FView2->setVisible(FChart2Shown);
 }
 
 void TfrmDBCalcRetirementYears::SetValuesView(TRetirementValuesView aValue)
@@ -612,15 +596,9 @@ bool TfrmDBCalcRetirementYears::DrawReportGraphic(const QString& aName, QPainter
         UpdateDisplay(true);
         QChart* chart = incomes ? FChart1 : FChart2;
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctPrinting, chart);
-        if (depthShown(chart)) {
-            core::TDepthChart* depth = incomes ? FDepth1 : FDepth2;
-            depth->FillFrom(chart);
-            depth->DrawLike(chart, aPainter, aRect);
-        } else {
-            QPicture picture;
-            core::DrawChartToGraphic(chart, QRect(QPoint(0, 0), aRect.size()), &picture, true);
-            aPainter.drawPicture(aRect.topLeft(), picture);
-        }
+        QPicture picture;
+        core::DrawChartToGraphic(chart, QRect(QPoint(0, 0), aRect.size()), &picture, true);
+        aPainter.drawPicture(aRect.topLeft(), picture);
         settings::TChartConfig::ConfigureChartColors(settings::TChartColorType::cctDisplay, chart);
     } catch (...) {
         restore();

@@ -26,7 +26,7 @@ class QWidget;
 QT_END_NAMESPACE
 
 namespace qarn::core {
-class TDepthChart;
+class TChartDepth;
 }
 namespace qarn::engine {
 class TRetireAccount;
@@ -93,7 +93,8 @@ public:
     QChartView* ChartView1() const { return FView1; }
     QChartView* ChartView2() const { return FView2; }
     QCheckBox* View3D() const { return lcbView3D; }
-    core::TDepthChart* DepthChart(int aIndex) const { return aIndex == 0 ? FDepth1 : FDepth2; }
+    // The depth drawn on the chart while "View 3-D" is on; nil while it is off.
+    core::TChartDepth* DepthChart(int aIndex) const;
     TframeActDistPriorityEditor& DistPriority() const { return *FfrmActDistPriority; }
     TGapSidePanels& Panels() const { return *FPanels; }
     QTabWidget* Tabs() const { return lgTabs; }
@@ -131,7 +132,6 @@ private:
     void chartSingleYearIncome(int aValues, QChart* aChart);
     QChart* clearChart(QChartView* aView);
     // "View 3-D" shows this chart's depth look in its place.
-    bool depthShown(const QChart* aChart) const;
     // Each shown chart flat or in depth, the depth chart fed from the flat one.
     void showDepthCharts();
     void actDistOrderChanged();
@@ -160,7 +160,6 @@ private:
     QChart* FChart2 = nullptr;
     QChartView* FView1 = nullptr;
     QChartView* FView2 = nullptr;
-    core::TDepthChart *FDepth1 = nullptr, *FDepth2 = nullptr;
     bool FChart2Shown = false;
     QPushButton* btnMulltiYear = nullptr;
     QWidget* lgExcessIncomeNotShown = nullptr;

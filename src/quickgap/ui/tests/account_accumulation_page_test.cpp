@@ -1,7 +1,7 @@
 // The Account Accumulation page's chart and report: the stacked balances it plots, the marker of
 // the first retirement, the printed tables' columns and flags, and the report on paper.
 #include "core/format.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/retire_account.h"
@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
+#include <QValueAxis>
 
 namespace qarn::quickgap {
 namespace {
@@ -103,9 +104,10 @@ TEST_F(AccountAccumulationPageTest, ThePrintedChartHasOneValueAxis)
     EXPECT_EQ(text.count(QStringLiteral("$100,000")), 1) << text.toStdString();
 }
 
-// The chart's pop-up "View 3D" shows each account's growth as ribbons in depth in the flat chart's
-// place and prints them; the button is one of the page's kept view options.
-TEST_F(AccountAccumulationPageTest, View3DShowsAndPrintsTheAccountsInDepthAndIsKept)
+// The chart's pop-up "View 3D" draws the same chart with depth, on screen and printed: the same
+// stacked accounts on the same axis with the retirement line; the button is one of the page's kept
+// view options.
+TEST_F(AccountAccumulationPageTest, View3DDrawsTheSameChartWithDepthAndIsKept)
 {
     auto w = openTeacherHousehold();
     auto* page = pageOf<TframeActAccumulationValues>(*w);
@@ -117,11 +119,18 @@ TEST_F(AccountAccumulationPageTest, View3DShowsAndPrintsTheAccountsInDepthAndIsK
     EXPECT_TRUE(chart.PopupMenu()->actions().contains(view3D));
     auto printed = [&] { return test::PaintedImage([&](QPainter& p) { chart.GetReportGraphic(p, QRect(0, 0, 800, 500)); }); };
     const QImage flat = printed();
+    auto valueTop = [&] { return qobject_cast<QValueAxis*>(chart.Chart()->axes(Qt::Vertical).front())->max(); };
+    const double top = valueTop();
+    const auto series = chart.Chart()->series().size();
+    const QString marker = chart.RetirementMarkerCaption();
+    EXPECT_EQ(chart.DepthChart(), nullptr);
     view3D->trigger();
-    EXPECT_EQ(chart.ShownChart(), chart.DepthChart());
-    EXPECT_EQ(chart.DepthChart()->Kind(), core::TDepthChart::TKind::Ribbons);
-    ASSERT_FALSE(chart.DepthChart()->Series().empty());
-    EXPECT_EQ(chart.DepthChart()->Series().front().Name, chart.Chart()->series().front()->name());
+    ASSERT_NE(chart.DepthChart(), nullptr);
+    EXPECT_FALSE(chart.ChartView()->isHidden());
+    EXPECT_FALSE(chart.DepthChart()->Faces().empty());
+    EXPECT_EQ(valueTop(), top);
+    EXPECT_EQ(chart.Chart()->series().size(), series);
+    EXPECT_EQ(chart.RetirementMarkerCaption(), marker);
     const QImage depth = printed();
     EXPECT_FALSE(test::IsBlank(depth));
     EXPECT_NE(depth, flat);
@@ -131,7 +140,7 @@ TEST_F(AccountAccumulationPageTest, View3DShowsAndPrintsTheAccountsInDepthAndIsK
     page->LoadSettings();
     EXPECT_TRUE(view3D->isChecked());
     view3D->trigger();
-    EXPECT_EQ(chart.ShownChart(), chart.ChartView());
+    EXPECT_EQ(chart.DepthChart(), nullptr);
 }
 
 // A household where nothing accumulates has no dates to chart: the page shows an empty chart
@@ -151,6 +160,9 @@ TEST_F(AccountAccumulationPageTest, AHouseholdWithoutAccumulationDatesChartsNoth
             chart.UpdateDisplay(page->GetAccumAccounts(false));
             EXPECT_TRUE(chart.BuildChartData(page->GetAccumAccounts(false)).Dates.empty());
             EXPECT_TRUE(chart.RetirementMarkerCaption().isEmpty());
+            auto* amounts = qobject_cast<QValueAxis*>(chart.Chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(amounts, nullptr);
+            EXPECT_FALSE(amounts->labelsVisible()) << "no amounts on an axis with nothing to show";
         }
         // Printing prepares every page, this one among them; its chart report is not offered.
         ASSERT_TRUE(w->PreparePrint());

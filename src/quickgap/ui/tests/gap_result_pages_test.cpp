@@ -9,6 +9,7 @@
 #include "painted_image.h"
 #include "plans/pension_plan.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/overview_value_grid.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -168,6 +171,30 @@ TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYea
 
 // "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on
 // screen and in the report's picture, and the choice kept with the page's settings.
+// On a 1280 by 800 screen with the inputs open, the Average Values bars' names show whole, the
+// shortfall's note among them.
+TEST_F(GapResultPagesTest, AverageValuesNamesAreWholeAt1280Pixels)
+{
+    auto w = openHousehold(true);
+    w->resize(1280, 720);
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Average Values"))
+                tabs->setCurrentIndex(i);
+    settle();
+    auto* page = w->findChild<TfrmDBCalcAverageValues*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    ASSERT_GT(page->Values().AvgShortfall, core::Money()) << "the household falls short";
+    QStringList names;
+    for (QGraphicsItem* item : page->Chart()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            names << text->toPlainText();
+    const QString all = names.join(QStringLiteral(" | "));
+    EXPECT_TRUE(all.simplified().contains(QStringLiteral("of monthly income needed."))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("..."))) << all.toStdString();
+}
+
 TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept)
 {
     auto w = openHousehold(false);

@@ -17,6 +17,7 @@
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "testsupport/label_heights.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -391,27 +392,33 @@ TEST_F(GeneralOverviewPageTest, APersonWithoutAPlanPrintsNoneInEveryReport)
 }
 
 // At 1600 pixels with the inputs beside it the page shows both figure columns whole beside the chart.
-TEST_F(GeneralOverviewPageTest, BothFigureColumnsAreWholeAt1600PixelsWithTheInputsOpen)
+// On a 1600 by 1000 and on a 1280 by 800 screen, with the inputs open beside the page, both figure
+// columns and their headings show whole beside the bar.
+TEST_F(GeneralOverviewPageTest, BothFigureColumnsAreWholeAt1600And1280PixelsWithTheInputsOpen)
 {
-    auto w = openHousehold(false);
-    w->resize(1600, 900);
-    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QStringLiteral("General Overview"))
-                tabs->setCurrentIndex(i);
-    settle();
-    auto* page = w->findChild<TfrmDBCalcGeneralOverview*>();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->isVisible());
-    QScrollArea* figures = nullptr;
-    for (QScrollArea* s : page->findChildren<QScrollArea*>())
-        if (s->widget() && s->widget()->objectName() == QStringLiteral("lcRetireIncomes"))
-            figures = s;
-    ASSERT_NE(figures, nullptr);
-    EXPECT_GE(figures->viewport()->width(), figures->widget()->minimumSizeHint().width());
-    EXPECT_FALSE(figures->horizontalScrollBar()->isVisible());
-    EXPECT_GE(page->Chart()->width(), page->Chart()->minimumWidth());
-    look(*w, QStringLiteral("general_overview_1600.png"));
+    for (const QSize screen : {QSize(1600, 900), QSize(1280, 720)}) {
+        SCOPED_TRACE(screen.width());
+        auto w = openHousehold(true);
+        w->resize(screen);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == QStringLiteral("General Overview"))
+                    tabs->setCurrentIndex(i);
+        settle();
+        auto* page = w->findChild<TfrmDBCalcGeneralOverview*>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        QScrollArea* figures = nullptr;
+        for (QScrollArea* s : page->findChildren<QScrollArea*>())
+            if (s->widget() && s->widget()->objectName() == QStringLiteral("lcRetireIncomes"))
+                figures = s;
+        ASSERT_NE(figures, nullptr);
+        EXPECT_GE(figures->viewport()->width(), figures->widget()->minimumSizeHint().width());
+        EXPECT_FALSE(figures->horizontalScrollBar()->isVisible());
+        EXPECT_GE(page->Chart()->width(), page->Chart()->minimumWidth());
+        EXPECT_EQ(testsupport::SqueezedLabels(*figures->widget()).join(QStringLiteral("; ")), QString());
+        look(*w, QStringLiteral("general_overview_%1.png").arg(screen.width()));
+    }
 }
 
 // A client in a defined-benefit plan without the spouse in the illustration: the Overview has no

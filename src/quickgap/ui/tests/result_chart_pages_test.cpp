@@ -3,7 +3,7 @@
 // choice, and their report pictures.
 #include "core/format.h"
 #include "core/mem_ini.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "core/ui/report_graphics.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/tests/support/reference_household.h"
@@ -218,9 +218,9 @@ TEST_F(ResultChartPages, ManualFixedIncomeChoicesAreTheClientsAndChangeTheSplit)
     penData->Settings().EraseSection(QStringLiteral("TfrmDBCalcAverageValues"));
 }
 
-// "View 3-D" shows the bars as boxes in depth in the chart's place and prints them, and is kept in
-// the agent's settings; a pie stays flat.
-TEST_F(ResultChartPages, AccountsAtRetirementView3DShowsAndPrintsBoxesAndIsKept)
+// "View 3-D" draws the same chart with depth, bars or pie, on screen and printed: the title keeps its
+// subtitle of the total balances; the choice is kept in the agent's settings.
+TEST_F(ResultChartPages, AccountsAtRetirementView3DDrawsTheSameChartWithDepthAndIsKept)
 {
     const QString section = QStringLiteral("TfrmAccountValuesAtRetirement");
     agentIni().WriteBool(section, QStringLiteral("View3D"), false);
@@ -232,25 +232,72 @@ TEST_F(ResultChartPages, AccountsAtRetirementView3DShowsAndPrintsBoxesAndIsKept)
     };
     {
         TfrmAccountValuesAtRetirement page(nullptr, calcs(), *penData, false, nullptr);
-        page.SetChartType(true);
-        ASSERT_FALSE(page.View3D()->isHidden());
-        const QImage flat = printed(page);
-        page.View3D()->click();
-        EXPECT_TRUE(page.findChild<QChartView*>(QStringLiteral("chrtAccountValues"))->isHidden());
-        EXPECT_FALSE(page.DepthChart()->isHidden());
-        EXPECT_EQ(page.DepthChart()->Kind(), core::TDepthChart::TKind::Boxes);
-        EXPECT_EQ(page.DepthChart()->Series().size(), page.Values().Points.size());
-        const QImage depth = printed(page);
-        EXPECT_FALSE(test::IsBlank(depth));
-        EXPECT_NE(depth, flat);
+        for (const bool bar : {false, true}) {
+            SCOPED_TRACE(bar ? "bars" : "pie");
+            page.SetChartType(bar);
+            page.UpdateDisplay(false);
+            ASSERT_FALSE(page.View3D()->isHidden());
+            const QString title = page.Chart()->title();
+            ASSERT_TRUE(title.contains(QStringLiteral("Estimated Total Balances at "))) << title.toStdString();
+            const QImage flat = printed(page);
+            page.View3D()->setChecked(true);
+            EXPECT_FALSE(page.findChild<QChartView*>(QStringLiteral("chrtAccountValues"))->isHidden());
+            ASSERT_NE(page.DepthChart(), nullptr);
+            page.Chart()->resize(800, 500);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(page.DepthChart()->Faces().empty());
+            EXPECT_EQ(page.Chart()->title(), title);
+            const QImage depth = printed(page);
+            EXPECT_FALSE(test::IsBlank(depth));
+            EXPECT_NE(depth, flat);
+            page.View3D()->setChecked(bar);
+        }
     }
     EXPECT_TRUE(agentIni().ReadBool(section, QStringLiteral("View3D"), false));
     TfrmAccountValuesAtRetirement again(nullptr, calcs(), *penData, false, nullptr);
     again.LoadSettings();
     EXPECT_TRUE(again.View3D()->isChecked());
-    EXPECT_FALSE(again.DepthChart()->isHidden());
-    again.SetChartType(false);
-    EXPECT_TRUE(again.DepthChart()->isHidden()) << "a pie stays flat";
+    EXPECT_NE(again.DepthChart(), nullptr);
+    again.View3D()->setChecked(false);
+    EXPECT_EQ(again.DepthChart(), nullptr);
+    agentIni().WriteBool(section, QStringLiteral("View3D"), false);
+}
+
+// Average Values offers "View 3-D" among its chart options: bars and pie drawn with depth, on
+// screen and printed; the choice is kept in the agent's settings.
+TEST_F(ResultChartPages, AverageValuesView3DDrawsBarsAndPieWithDepthAndIsKept)
+{
+    const QString section = QStringLiteral("TfrmDBCalcAverageValues");
+    agentIni().WriteBool(section, QStringLiteral("View3D"), false);
+    auto printed = [&](TfrmDBCalcAverageValues& aPage) {
+        core::TQARNReportGraphics graphics;
+        core::TQARNReportGraphic* g = graphics.Add(QStringLiteral("Gap_AvgValues"), QRect(0, 0, 800, 500));
+        EXPECT_TRUE(aPage.GetReportGraphic(*g));
+        return test::PictureImage(g->Metafile());
+    };
+    {
+        TfrmDBCalcAverageValues page(nullptr, calcs(), *penData, false, nullptr);
+        auto* options = page.findChild<QScrollArea*>(QStringLiteral("dpnlChartOptions"));
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->findChild<QCheckBox*>(QStringLiteral("lcbView3D")), page.View3D());
+        for (QRadioButton* type : {page.BarButton(), page.PieButton()}) {
+            SCOPED_TRACE(type->text().toStdString());
+            type->setChecked(true);
+            const QImage flat = printed(page);
+            EXPECT_EQ(core::TChartDepth::Of(page.Chart()), nullptr);
+            page.View3D()->setChecked(true);
+            ASSERT_NE(core::TChartDepth::Of(page.Chart()), nullptr);
+            const QImage depth = printed(page);
+            EXPECT_FALSE(test::IsBlank(depth));
+            EXPECT_NE(depth, flat);
+            page.View3D()->setChecked(type == page.PieButton());
+        }
+    }
+    EXPECT_TRUE(agentIni().ReadBool(section, QStringLiteral("View3D"), false));
+    TfrmDBCalcAverageValues again(nullptr, calcs(), *penData, false, nullptr);
+    again.LoadSettings();
+    EXPECT_TRUE(again.View3D()->isChecked());
+    EXPECT_NE(core::TChartDepth::Of(again.Chart()), nullptr);
     agentIni().WriteBool(section, QStringLiteral("View3D"), false);
 }
 

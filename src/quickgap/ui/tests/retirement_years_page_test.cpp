@@ -5,7 +5,7 @@
 
 #include "core/date_time.h"
 #include "core/format.h"
-#include "core/ui/depth_chart.h"
+#include "core/ui/chart_depth.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/withdrawal_order.h"
@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -443,9 +444,10 @@ TEST_F(RetirementYearsPageTest, PrintsItsChartsInPrintingColoursAndLeavesThePage
     keep(pdf, QStringLiteral("gap_retire_years_charts.pdf"));
 }
 
-// "View 3-D" shows the depth look of the multi-year bars in the flat chart's place and prints it;
-// the choice is one of the page's kept view options; a year's pie stays flat.
-TEST_F(RetirementYearsPageTest, View3DShowsAndPrintsTheChartInDepthAndIsKept)
+// "View 3-D" draws the same chart with depth, on screen and printed: the same stacks on the same
+// axis, each column's top on its flat total, the same labels, lines and title; the choice is one of
+// the page's kept view options.
+TEST_F(RetirementYearsPageTest, View3DDrawsTheSameChartWithDepthAndIsKept)
 {
     auto w = openHousehold(true);
     auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
@@ -456,14 +458,57 @@ TEST_F(RetirementYearsPageTest, View3DShowsAndPrintsTheChartInDepthAndIsKept)
         return test::PaintedImage(
             [&](QPainter& p) { page->DrawReportGraphic(QStringLiteral("Gap_RetireIncomes"), p, QRect(0, 0, 800, 500)); });
     };
+    struct Look {
+        QString Title;
+        QStringList Categories;
+        double Top = 0;
+        int Series = 0;
+    };
+    auto look = [](const QChart* c) {
+        Look l{c->title(), {}, 0, int(c->series().size())};
+        for (QAbstractAxis* a : c->axes()) {
+            if (auto* cats = qobject_cast<QBarCategoryAxis*>(a))
+                l.Categories = cats->categories();
+            if (auto* v = qobject_cast<QValueAxis*>(a))
+                l.Top = v->max();
+        }
+        return l;
+    };
     const QImage flat = printed();
+    const Look before = look(page->Chart1());
+    EXPECT_EQ(page->DepthChart(0), nullptr);
     page->View3D()->click();
-    EXPECT_TRUE(page->ChartView1()->isHidden());
-    EXPECT_FALSE(page->DepthChart(0)->isHidden());
-    const QStackedBarSeries* bars = barsOf(page->ChartView1()->chart());
+    EXPECT_FALSE(page->ChartView1()->isHidden());
+    ASSERT_NE(page->DepthChart(0), nullptr);
+    const Look after = look(page->Chart1());
+    EXPECT_EQ(after.Title, before.Title);
+    EXPECT_EQ(after.Categories, before.Categories);
+    EXPECT_EQ(after.Top, before.Top);
+    EXPECT_EQ(after.Series, before.Series);
+    // One top face a column with income, standing on the column's total.
+    QStackedBarSeries* bars = barsOf(page->ChartView1()->chart());
     ASSERT_NE(bars, nullptr);
-    EXPECT_EQ(page->DepthChart(0)->Kind(), core::TDepthChart::TKind::Ribbons);
-    EXPECT_EQ(page->DepthChart(0)->Series().size(), std::size_t(bars->count()));
+    std::vector<double> totals;
+    for (int i = 0; i < bars->barSets().front()->count(); ++i) {
+        double t = 0;
+        for (QBarSet* set : bars->barSets())
+            t += std::max(0.0, set->at(i));
+        totals.push_back(t);
+    }
+    const std::vector<core::TChartDepth::TFace> faces = page->DepthChart(0)->Faces();
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i] <= 0)
+            continue;
+        const QPointF at = page->Chart1()->mapToPosition(QPointF(double(i), totals[i]), bars);
+        if (at.x() > page->Chart1()->plotArea().right())
+            continue; // past the last category: no bar is drawn
+        EXPECT_TRUE(std::any_of(faces.begin(), faces.end(),
+                                [&](const core::TChartDepth::TFace& f) {
+                                    return std::abs((f.Polygon[0].x() + f.Polygon[1].x()) / 2 - at.x()) < 0.5 &&
+                                           std::abs(f.Polygon[0].y() - at.y()) < 0.5 && std::abs(f.Polygon[1].y() - at.y()) < 0.5;
+                                }))
+            << "column " << i << " has its top on its total";
+    }
     const QImage depth = printed();
     EXPECT_FALSE(test::IsBlank(depth));
     EXPECT_NE(depth, flat);
@@ -474,7 +519,31 @@ TEST_F(RetirementYearsPageTest, View3DShowsAndPrintsTheChartInDepthAndIsKept)
     EXPECT_TRUE(page->View3D()->isChecked());
     page->View3D()->click();
     EXPECT_FALSE(page->ChartView1()->isHidden());
-    EXPECT_TRUE(page->DepthChart(0)->isHidden());
+    EXPECT_EQ(page->DepthChart(0), nullptr);
+}
+
+// The printed Retirement Years table says which values it lists, in each display mode.
+TEST_F(RetirementYearsPageTest, ThePrintedTableHeadingNamesTheValuesShown)
+{
+    auto w = openHousehold(true);
+    ASSERT_TRUE(w->PreparePrint());
+    const struct {
+        plans::TRetireGridDisplayValues values;
+        const char* heading;
+    } cases[] = {
+        {plans::TRetireGridDisplayValues::rgdvAnnual, "Annual values of each year of retirement"},
+        {plans::TRetireGridDisplayValues::rgdvMonthly, "Monthly values of each month of retirement"},
+        {plans::TRetireGridDisplayValues::rgdvMonthlyAvgs, "Average monthly values of each year of retirement"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        w->DBCalcs().SetGridDisplayValues(c.values);
+        const QString text = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1178")));
+        EXPECT_TRUE(text.contains(QLatin1String(c.heading))) << text.left(600).toStdString();
+        for (const auto& other : cases)
+            if (other.values != c.values)
+                EXPECT_FALSE(text.contains(QLatin1String(other.heading)));
+    }
 }
 
 // A single client on Social Security alone: the Retirement Years table has no column without a

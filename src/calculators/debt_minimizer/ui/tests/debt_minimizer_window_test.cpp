@@ -276,6 +276,13 @@ TEST_F(DebtMinimizerWindowTest, TheDebtAnalysisReportPrintsTheMinimizersFigures)
     EXPECT_TRUE(analysis->contains(QStringLiteral("Delia and Dan Deleteme"))) << analysis->toStdString();
     EXPECT_FALSE(analysis->contains(QRegularExpression(QStringLiteral("\\$\\d{4,}")))) << analysis->toStdString();
     EXPECT_TRUE(analysis->contains(QRegularExpression(QStringLiteral("\\$\\d{1,3},\\d{3}\\b")))) << analysis->toStdString();
+    // A page the report runs on to (the inputs) has the report's header too.
+    const auto inputs = std::find_if(pages.begin(), pages.end(),
+                                     [](const QString& p) { return p.contains(QStringLiteral("Number of Paychecks per Year")); });
+    ASSERT_NE(inputs, pages.end()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_NE(inputs, analysis) << "the inputs follow on a page of their own";
+    EXPECT_TRUE(inputs->contains(QStringLiteral("Debt Analysis")) && inputs->contains(QStringLiteral("Delia and Dan Deleteme")))
+        << inputs->toStdString();
     // For a look at the pages: QARN_LOOK_DIR names a folder to keep the document in.
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         QFile out(dir + QStringLiteral("/debt_analysis.pdf"));
