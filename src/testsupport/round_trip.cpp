@@ -142,13 +142,18 @@ QString ValueFor(const QWidget* aEditor, int aVariant)
         return check->isChecked() ? QStringLiteral("unchecked") : QStringLiteral("checked");
     if (auto* date = qobject_cast<const QDateEdit*>(aEditor)) {
         const QDate lo = date->minimumDate(), hi = date->maximumDate();
-        // A date of the editor's own sort: one a little before the shown one, else the middle.
-        // A blank one takes a recent date, as an employment or start date would be, where the
-        // range has it (the middle of a wide range lies centuries away).
-        const QDate recent = QDate::currentDate().addYears(-(5 + n));
-        QDate d = date->date() > lo.addDays(400) ? date->date().addMonths(-(2 + n))
-                  : recent > lo && recent <= hi  ? recent
-                                                 : lo.addDays(lo.daysTo(hi) / 2 + 31 * n);
+        // A date of the editor's own sort: one a little before the shown one; a blank one takes
+        // a date an adviser would type, forty years ago for a birth date and a recent one for any
+        // other (an employment or start date), where the range has it, else the middle of the range.
+        QDate d = lo.addDays(lo.daysTo(hi) / 2 + 31 * n);
+        if (date->date() > lo.addDays(400)) {
+            d = date->date().addMonths(-(2 + n));
+        } else {
+            const bool birth = date->objectName().contains(QLatin1String("DOB"), Qt::CaseInsensitive) ||
+                               date->objectName().contains(QLatin1String("Birth"), Qt::CaseInsensitive);
+            if (const QDate typed = QDate::currentDate().addYears(-((birth ? 40 : 5) + n)); typed > lo && typed <= hi)
+                d = typed;
+        }
         if (d < lo.addDays(1) || d > hi)
             d = lo.addDays(lo.daysTo(hi) / 2);
         return d.toString(date->displayFormat());
@@ -203,7 +208,10 @@ void EnterValue(QWidget* aEditor, const QString& aValue)
         if (check->isChecked() != (aValue == QLatin1String("checked")))
             PressKey(check, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     } else if (auto* date = qobject_cast<QDateEdit*>(aEditor)) {
-        TypeOver(date, aValue); // as the adviser types it, separators too
+        // As the adviser types over a date: the whole text chosen, then the date with its separators.
+        date->setFocus(Qt::TabFocusReason);
+        PressKey(date, Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(date, aValue);
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(aEditor)) {
         TypeOver(spin, aValue);
     } else if (auto* e = qobject_cast<QLineEdit*>(aEditor)) {
