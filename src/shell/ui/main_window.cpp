@@ -29,6 +29,7 @@
 #include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
+#include "settings/password_vault.h"
 #include "settings/system_setup.h"
 #include "shell/auto_backup.h"
 #include "shell/bug_reports.h"
@@ -665,8 +666,11 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     // The agent without a password comes in as the first agent; everyone else is checked.
     bool loggedIn = user.isEmpty() ? store.LoginAgent(false, false, QString(), QString()) : store.LoginAgent(true, true, user, password);
     QString failure;
+    // A remembered name whose password no keyring kept is asked for plainly, not called wrong.
+    bool typed = !password.isEmpty();
     while (!loggedIn) {
-        failure = user.isEmpty() ? QString() : QStringLiteral("The user name or password is not correct.");
+        failure = user.isEmpty() || !typed ? QString() : QStringLiteral("The user name or password is not correct.");
+        typed = true;
         if (!ShowLoginDialog(user, password, failure)) {
             UpdateMenuControls(false, true);
             return false;
@@ -923,6 +927,7 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     model.UserName = aUserName;
     model.Password = aPassword;
     model.Persist = ini.PersistLogin();
+    model.PasswordKept = settings::passwordVault().Available();
     model.Message = message;
     HideSplash();
     if (!hooks_.loginDialog(model)) {

@@ -8,6 +8,7 @@
 #include "db/ui/edit_db_settings.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
+#include "settings/password_vault.h"
 #include "settings/register_settings_classes.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/tests/support/wait_until.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -305,6 +307,46 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
         delete TfrmSplashScreen::Instance();
         settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctLocal);
     }
+}
+
+// A desktop without a keyring: nothing it is given is kept.
+class NoKeyring : public settings::PasswordVault {
+public:
+    bool Store(const QString&, const QString&) override { return false; }
+    std::optional<QString> Read(const QString&) override { return std::nullopt; }
+    void Remove(const QString&) override {}
+    bool Available() override { return false; }
+};
+
+// "Remember Login Information" without a keyring kept the agent's name only: the next start asks
+// for the password plainly (it is not called wrong), and the box says it cannot remember it.
+TEST_F(MainWindowStartup, ARememberedLoginWithoutAKeyringAsksForThePasswordPlainly)
+{
+    NoKeyring none;
+    settings::setPasswordVault(&none);
+    auto& ini = settings::INIFileConfig();
+    ini.SetPersistLogin(true);
+    ini.SetAgentName(QStringLiteral("ann"));
+    ini.SetAgentPassword(settings::DefaultAdminPassword());
+    ini.SaveSettings();
+    ini.LoadSettings(); // as the next start reads them
+    std::vector<TLoginDialogModel> shown;
+    testLoginDialog = [&shown](TLoginDialogModel& model) {
+        shown.push_back(model);
+        return false;
+    };
+    start(test::ClientDatabaseCopy(QStringLiteral("remembered.fdb")));
+    settings::setPasswordVault(nullptr);
+    ini.SetPersistLogin(false);
+    ini.SaveSettings();
+    ASSERT_EQ(shown.size(), 1u) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(shown[0].UserName, QStringLiteral("ann"));
+    EXPECT_EQ(shown[0].Password, QString()) << "no preset password offered";
+    EXPECT_EQ(shown[0].Message, QString()) << "nothing was typed that could be wrong";
+    EXPECT_FALSE(shown[0].PasswordKept);
+    TfrmQARNLoginDlg dlg;
+    dlg.SetModel(shown[0]);
+    EXPECT_TRUE(dlg.findChild<QCheckBox*>(QStringLiteral("chkRemember"))->text().contains(QStringLiteral("password cannot be remembered")));
 }
 
 } // namespace
