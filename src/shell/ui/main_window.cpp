@@ -789,9 +789,15 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             continue;
         // The server refused the database password (none is kept between starts without a
         // desktop keyring): it is asked for and tried again before anything else is shown.
-        if (db_->LoginRefused() && askDatabasePassword(passwordsAsked++ > 0)) {
-            retrying = true;
-            continue;
+        if (db_->LoginRefused()) {
+            if (askDatabasePassword(passwordsAsked++ > 0)) {
+                retrying = true;
+                continue;
+            }
+            // Cancelled: the program stays open without a database, its connection settings one
+            // click away; the adviser chose this, so there is nothing to tell.
+            UpdateMenuControls(false, true);
+            return false;
         }
         const QString error = db_->Error();
         switch (db_->ErrorCode()) {

@@ -32,6 +32,7 @@
 #include "testsupport/test_environment.h"
 #include "testsupport/typing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -578,6 +579,42 @@ TEST_F(MainWindowPasswordOnServer, WithoutAKeyringTheDatabasePasswordIsAskedForA
         ASSERT_TRUE(registry.open(QIODevice::ReadOnly));
         EXPECT_FALSE(registry.readAll().contains(secret.toUtf8())) << "never written in the clear";
     }
+}
+
+// Cancel where the database password is asked for: the program stays open without a database and
+// without a word (the adviser chose it), no agent login follows, and the connection settings are
+// one click away.
+TEST_F(MainWindowPasswordOnServer, CancelInTheDatabasePasswordLeavesTheProgramOpenUnconnected)
+{
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("clerk_cancel.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    OfficeUser clerk(database, QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(clerk.Ready());
+    clerk.NewStart();
+    QStringList errors;
+    int asked = 0, logins = 0, exits = 0;
+    bool started = false;
+    TShellHooks hooks;
+    hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+    hooks.errorBox = [&](const QString& text, const QString& caption) { errors << caption + QStringLiteral(": ") + text; };
+    hooks.information = [](const QString&, const QString&) {};
+    hooks.exitProcess = [&](int) { ++exits; };
+    hooks.loginDialog = [&](TLoginDialogModel&) { return ++logins, false; };
+    hooks.databasePassword = [&](const QString&, const QString&, bool) { return ++asked, std::optional<QString>(); };
+    auto window = std::make_unique<TfrmMaster>(hooks);
+    window->OnStartupFinished = [&] { started = true; };
+    window->show();
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }, 60000)) << qPrintable(errors.join('\n'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(logins, 0) << "no agent login after the cancel";
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(window->isVisible()) << "the program stays open";
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_TRUE(window->Action(QStringLiteral("actDBConnection"))->isEnabled());
+    window.reset();
 }
 
 // A workstation of the office's own user on the server's machine: its automatic backup at exit

@@ -222,11 +222,11 @@ TEST_F(MainWindowStartup, ADatabaseItMustNotOpenIsExplainedAndAnotherCanBeChosen
     }
 }
 
-// A wrong saved database path, and a database login the server refuses: the login window that
-// follows the message offers "Edit Connection Settings"; corrected there, the program starts.
+// A wrong saved database path: the login window that follows the message offers "Edit Connection
+// Settings"; corrected there, the program starts. (A database login the server refuses is asked
+// for again; its cancel leaves the program unconnected, without a login window.)
 TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrectedOneStarts)
 {
-    auto& server = testsupport::FirebirdTestServer::Shared();
     struct Case {
         const char* name;
         std::function<void()> misconfigure;
@@ -243,25 +243,6 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
          },
          "Unable to Locate Database", missing},
     };
-    if (server.Available()) {
-        testsupport::SetActiveBackend(testsupport::DbBackend::Server);
-        const QString onServer = test::ClientDatabaseCopy(QStringLiteral("refused-login.fdb"));
-        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
-        cases.push_back({"refused database login",
-                         [&server, onServer] {
-                             settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctRemote);
-                             remote().SetServer(server.Server());
-                             remote().SetClientDB(onServer);
-                             remote().SetClientDBUserName(QStringLiteral("SYSDBA"));
-                             remote().SetClientDBPassword(QStringLiteral("not-the-password"));
-                             remote().SetSupportDBsAreLocal(true);
-                             remote().SetSupportPath(local().SupportPath());
-                         },
-                         [](db::TfrmEditDBSettings* edit) {
-                             TypeOver(edit->findChild<QLineEdit*>(QStringLiteral("edtRemotePassword")), settings::DefaultAdminPassword());
-                         },
-                         "Database Connection Error", QString()});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
