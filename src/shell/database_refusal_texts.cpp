@@ -1,6 +1,13 @@
 #include "shell/database_refusal_texts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace qarn::shell {
 
@@ -28,6 +35,26 @@ QString DatabaseInUseMessage(const QString& aDatabase)
                           "Close the program there and log in again, or choose another database with \"Edit Connection "
                           "Settings\".")
         .arg(aDatabase);
+}
+
+QString ReadOnlyDatabaseMessage(const QString& aDatabase, const QString& aReason)
+{
+    const QString why = aReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(aReason);
+    return QStringLiteral("The database file \"%1\" is read-only%2: the program cannot save anything in it, so it does not work "
+                          "with it. Nothing was changed in it.\r\n\r\n"
+                          "Make the file writable for your user (or, on a read-only disk, copy it to a folder of your own), "
+                          "then choose Setup > DB Connection to connect again, or to choose another database.")
+        .arg(aDatabase, why);
+}
+
+QString LocalDatabaseNotWritable(const QString& aDatabase)
+{
+    const QByteArray name = QFile::encodeName(aDatabase);
+    if (!QFileInfo::exists(aDatabase) || ::access(name.constData(), W_OK) == 0)
+        return {};
+    if (errno == EROFS)
+        return QStringLiteral("the disk that holds it is mounted read-only");
+    return QString::fromLocal8Bit(std::strerror(errno)).toLower();
 }
 
 } // namespace qarn::shell

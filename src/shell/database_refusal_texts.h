@@ -15,4 +15,11 @@ QString OlderStructureMessage(const QString& aDatabase, const QString& aEngineMe
 // shares this home folder), and what to do.
 QString DatabaseInUseMessage(const QString& aDatabase);
 
+// The file cannot be written (its mode, or a read-only mount: aReason in the system's words), so
+// the program does not work with it, and what to do.
+QString ReadOnlyDatabaseMessage(const QString& aDatabase, const QString& aReason);
+// Why a local database file cannot be written, in the system's words; empty when it can (or when
+// it is not there: the connection says so itself).
+QString LocalDatabaseNotWritable(const QString& aDatabase);
+
 } // namespace qarn::shell

@@ -771,6 +771,10 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             UpdateMenuControls(false, true);
             ShowErrorBox(e.message(), QStringLiteral("Database of a Newer Program"));
             return false;
+        } catch (const db::EReadOnlyDatabase& e) {
+            UpdateMenuControls(false, true);
+            ShowErrorBox(e.message(), QStringLiteral("Read-Only Database"));
+            return false;
         } catch (const db::EUpgradeNeedsOwner& e) {
             // Said before anything is tried; the connection settings stay one click away.
             UpdateMenuControls(false, true);
@@ -858,6 +862,10 @@ void TfrmMaster::ConnectToDataStore()
         db::ReloadMultilingual();
     if (params.isEmbedded()) {
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
+        // Said before anything is tried or cleared away: the engine's own words for it read as a
+        // fault of the program, and a login refused.
+        if (const QString why = LocalDatabaseNotWritable(params.databasePath); !why.isEmpty())
+            throw db::EReadOnlyDatabase(ReadOnlyDatabaseMessage(params.databasePath, why));
         removeStoppedWorkFiles(params.databasePath);
         // Compared by path: files that do not exist have no canonical path, and QFileInfo's own
         // comparison took any missing file for the default one and made a new database there.

@@ -3,6 +3,7 @@
 #include "db/client_database.h"
 #include "support/shell_test_env.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,11 +14,18 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 
 namespace qarn::shell {
 namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
 
 QProcessEnvironment programEnvironment()
 {
@@ -127,6 +135,50 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+// A client database that cannot be written (a read-only mount; for another user than root, a file
+// of mode 0444 too) is said to be read-only, where, and what to do, and nothing is written to it.
+TEST(StartupExitCodes, AReadOnlyDatabaseIsSaidAsSuchAndNothingIsWritten)
+{
+    const QString folder = test::TempRoot() + QStringLiteral("/read-only");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Clients.fdb");
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(test::ClientDatabaseCopy(QStringLiteral("read-only.fdb")), path));
+    const QByteArray before = fileHash(path);
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    const QString program = QStringLiteral(QARN_EXECUTABLE);
+    const QString db = QStringLiteral("/DB:%1").arg(path);
+    std::vector<std::pair<const char*, QStringList>> runs;
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        runs.push_back({"mode 0444", {program, db}});
+    }
+    // A mount of its own for the program alone: the folder bound onto itself, read-only.
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (::geteuid() == 0 && !unshare.isEmpty())
+        runs.push_back(
+            {"read-only mount",
+             {unshare, QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+              QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\" && exec \"$@\""), folder, program, db}});
+    ASSERT_FALSE(runs.empty()) << "no way to make a read-only database here";
+    for (const auto& [name, command] : runs) {
+        SCOPED_TRACE(name);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(command.first(), command.mid(1));
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QStringLiteral("Read-Only Database: The database file \"%1\" is read-only").arg(path)))
+            << qPrintable(output);
+        EXPECT_TRUE(output.contains(QStringLiteral("Nothing was changed in it."))) << qPrintable(output);
+        EXPECT_FALSE(output.contains(QStringLiteral("unhandled exception"))) << qPrintable(output);
+        EXPECT_EQ(fileHash(path), before) << "nothing was written";
     }
 }
 
