@@ -130,6 +130,13 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     ASSERT_TRUE(QFile::exists(lock));
     const ProgramRun second = runProgram({QStringLiteral("/DB:%1").arg(path)}, programEnvironment(), 5000);
     EXPECT_EQ(second.exitCode, 2) << qPrintable(second.output);
+    // Another database named to a running copy: the start says it was not opened.
+    const QString other = test::TempRoot() + QStringLiteral("/other.fdb");
+    const ProgramRun named = runProgram({QStringLiteral("/DB:%1").arg(other)}, programEnvironment(), 5000);
+    EXPECT_EQ(named.exitCode, 2) << qPrintable(named.output);
+    EXPECT_TRUE(named.output.contains(QStringLiteral("Program Already Running: The program is already running")))
+        << qPrintable(named.output);
+    EXPECT_TRUE(named.output.contains(QStringLiteral("(/DB:%1) was not opened").arg(other))) << qPrintable(named.output);
     EXPECT_EQ(first.state(), QProcess::Running) << qPrintable(QString::fromLocal8Bit(first.readAll()));
     first.terminate();
     if (!first.waitForFinished(5000)) {
