@@ -116,6 +116,7 @@ inline constexpr std::intptr_t AttachmentShutdown = 335544856; // the server end
 inline constexpr std::intptr_t BadDbHandle = 335544324;        // a connection found broken (by a ping) answers so
 inline constexpr std::intptr_t Login = 335544472;
 inline constexpr std::intptr_t ReadOnlyDatabase = 335544765; // the file or its mount cannot be written
+inline constexpr std::intptr_t NoPermission = 335544352;     // "no permission for ... access to ..."
 inline constexpr std::intptr_t UpdateConflict = 335544451;   // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;
 inline constexpr std::intptr_t AccessDenied = 335544831;     // the server's DatabaseAccess refuses the path

@@ -1,11 +1,14 @@
 #include "shell/database_refusal_texts.h"
 
+#include "db/db_errors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,14 +40,23 @@ QString DatabaseInUseMessage(const QString& aDatabase)
         .arg(aDatabase);
 }
 
-QString ReadOnlyDatabaseMessage(const QString& aDatabase, const QString& aReason)
+QString ReadOnlyDatabaseMessage(const QString& aDatabase, const QString& aReason, bool aOnServer)
 {
     const QString why = aReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(aReason);
+    const QString mend = aOnServer ? QStringLiteral("Have the file made writable for the database server's user on the server")
+                                   : QStringLiteral("Make the file writable for your user (or, on a read-only disk, copy it to a "
+                                                    "folder of your own)");
     return QStringLiteral("The database file \"%1\" is read-only%2: the program cannot save anything in it, so it does not work "
                           "with it. Nothing was changed in it.\r\n\r\n"
-                          "Make the file writable for your user (or, on a read-only disk, copy it to a folder of your own), "
-                          "then choose Setup > DB Connection to connect again, or to choose another database.")
-        .arg(aDatabase, why);
+                          "%3, then choose Setup > DB Connection to connect again, or to choose another database.")
+        .arg(aDatabase, why, mend);
+}
+
+bool IsReadOnlyDatabaseRefusal(const std::vector<std::intptr_t>& aCodes, const QString& aEngineMessage)
+{
+    const auto has = [&aCodes](std::intptr_t code) { return std::find(aCodes.begin(), aCodes.end(), code) != aCodes.end(); };
+    return has(db::fbcode::ReadOnlyDatabase) ||
+           (has(db::fbcode::NoPermission) && aEngineMessage.contains(QLatin1String("read-write access to database")));
 }
 
 QString LocalDatabaseNotWritable(const QString& aDatabase)

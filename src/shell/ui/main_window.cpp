@@ -835,6 +835,13 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             break;
         default:
             UpdateMenuControls(false, true);
+            // The server's own words for a file it may not write read as a fault of the program.
+            if (IsReadOnlyDatabaseRefusal(db_->ErrorStatusCodes(), error)) {
+                ShowErrorBox(ReadOnlyDatabaseMessage(db_->DatabasePath(), QStringLiteral("the database server may not write it"),
+                                                     !db_->ConnectionParams().server.isEmpty()),
+                             QStringLiteral("Read-Only Database"));
+                return false;
+            }
             ShowErrorBox(QStringLiteral("There was an unhandled exception connecting to the database. Exception raised: %1").arg(error),
                          QStringLiteral("Database Connection Error"));
             break;

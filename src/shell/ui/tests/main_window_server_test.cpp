@@ -468,6 +468,39 @@ TEST(ProgramOnServer, EndsCleanlyWhileItsDatabaseIsShutDown)
     EXPECT_FALSE(output.contains("Exiting before completion")) << output.constData();
 }
 
+// A client database on the server that the server cannot write (a file of mode 0444 there): the
+// program says that it is read-only, where, and what to do, and writes nothing to it.
+TEST(ProgramOnServer, AReadOnlyDatabaseOnTheServerIsSaidAsSuch)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("read_only_on_server.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    ASSERT_TRUE(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QFile before(database);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QARN_NONINTERACTIVE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(QARN_EXECUTABLE), {QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + server.Server()});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    EXPECT_EQ(program.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("Read-Only Database: The database file \"%1\" is read-only").arg(database)))
+        << qPrintable(output);
+    EXPECT_FALSE(output.contains(QStringLiteral("unhandled exception"))) << qPrintable(output);
+    QFile after(database);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll() == bytes) << "nothing was written";
+}
+
 // A database user of the office's own, with the rights the README grants on the program's tables,
 // generators and procedures, and the "Remote DB" settings of a workstation that connects as it
 // to a database of the test server; the settings go back to the local database when it goes.
