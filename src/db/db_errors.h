@@ -86,6 +86,9 @@ QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
 QARN_DECLARE_ERROR(EUpgradeNeedsOwner, EQARNException);
 // The client database cannot be written (a read-only file or mount): nothing was tried.
 QARN_DECLARE_ERROR(EReadOnlyDatabase, EQARNException);
+// Which client database the adviser works with is not known (the settings that named it could
+// not be read): none is made in its place.
+QARN_DECLARE_ERROR(EClientDatabaseUnknown, EQARNException);
 // The database needs the upgrade while other workstations work on it: they must close first.
 // Each line names one of them as the server knows it.
 class EWorkstationsConnected : public ENotSingleConnection {

@@ -6,15 +6,19 @@
 #include "core/reporter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace qarn::platform {
 
 namespace {
 
+std::atomic<bool> g_userConnectionLost{false};
 std::mutex g_folderMutex;
 QString g_userFolder;
 QString g_machineFolder;
@@ -118,6 +122,8 @@ void SetRegistryFolders(const QString& userFolder, const QString& machineFolder)
     g_userFolder = userFolder;
     g_machineFolder = machineFolder;
 }
+
+bool UserConnectionSettingsLost() { return g_userConnectionLost; }
 
 QString RegistryFolder(RegRoot root)
 {
@@ -265,6 +271,8 @@ bool RegistryHive::setAside(const QString& file, core::TFileRefusal why)
     const bool kept = !keys_.empty();
     if (kept)
         writeFile(); // the next start finds the connection too
+    else if (root_ == RegRoot::CurrentUser)
+        g_userConnectionLost = true;
     const QString text =
         QStringLiteral("The settings file \"%1\" %2. It is kept as \"%3\". ").arg(file, what, aside) +
         (kept ? QStringLiteral("The database connection settings were read from it and kept, so the program works with the same "

@@ -93,6 +93,10 @@ private:
     bool saveFailureSaid_ = false;
 };
 
+// Whether the user's settings file was set aside this session without its database connection:
+// which client database the adviser works with is then not known.
+bool UserConnectionSettingsLost();
+
 // The largest settings file read; a larger one is not read and not written over.
 inline constexpr qint64 kMaxRegistryFileBytes = 16LL * 1024 * 1024;
 

@@ -23,6 +23,7 @@
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
+#include "platform/registry/registry_hive.h"
 #include "remote/ui/qarn_updater.h"
 #include "reports/print/report_template_store.h"
 #include "scripting/ui/script_log_window.h"
@@ -771,6 +772,10 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             UpdateMenuControls(false, true);
             ShowErrorBox(e.message(), QStringLiteral("Database of a Newer Program"));
             return false;
+        } catch (const db::EClientDatabaseUnknown& e) {
+            UpdateMenuControls(false, true);
+            ShowErrorBox(e.message(), QStringLiteral("Client Database Not Known"));
+            return false;
         } catch (const db::EReadOnlyDatabase& e) {
             UpdateMenuControls(false, true);
             ShowErrorBox(e.message(), QStringLiteral("Read-Only Database"));
@@ -868,6 +873,19 @@ void TfrmMaster::ConnectToDataStore()
     if (db::dmLanguages().UseConnectionSettings(ini))
         db::ReloadMultilingual();
     if (params.isEmbedded()) {
+        // Settings that named another database were lost: a new one in the default place would
+        // hold the sample client while the adviser's clients sit unused elsewhere.
+        const QString defaultFile = QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName());
+        const bool namesDefault = params.databasePath.trimmed().isEmpty() ||
+                                  QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
+                                      QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
+        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) &&
+            platform::UserConnectionSettingsLost())
+            throw db::EClientDatabaseUnknown(
+                QStringLiteral("The settings that named your client database could not be read, so the program does not know which "
+                               "database holds your clients, and it made no new one in the default place (\"%1\").\r\n\r\n"
+                               "Choose your client database under Setup > DB Connection.")
+                    .arg(defaultFile));
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
         // Said before anything is tried or cleared away: the engine's own words for it read as a
         // fault of the program, and a login refused.

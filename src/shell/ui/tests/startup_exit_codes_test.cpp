@@ -82,6 +82,35 @@ TEST(StartupExitCodes, AFirstStartOnAnEmptyHomeCopiesTheSeedDatabase)
     EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(db::SeedClientDatabasePath(), created).toStdString());
 }
 
+// Settings that could not be read (a file of more than 16 MB holding no readable connection): the
+// program does not know where the clients are, so it makes no new database with the sample client
+// in the default place, and says so.
+TEST(StartupExitCodes, LostSettingsMakeNoNewDatabaseInTheDefaultPlace)
+{
+    const QString root = test::TempRoot() + QStringLiteral("/lost-settings");
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = root + QLatin1Char('/') + QLatin1String(variable);
+        QDir().mkpath(folder);
+        env.insert(QLatin1String(variable), folder);
+    }
+    const QString settings = root + QStringLiteral("/XDG_CONFIG_HOME/Kestrel Forge/user-registry.ini");
+    QDir().mkpath(QFileInfo(settings).path());
+    QFile big(settings);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(17 * 1024 * 1024));
+    big.close();
+    const ProgramRun r = runProgram({}, env, 60000);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("the database connection too"))) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Client Database Not Known: The settings that named your client database could "
+                                                 "not be read")))
+        << qPrintable(r.output);
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName()))
+        << "no new database with the sample client";
+}
+
 TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
 {
     // A Firebird set up with only the network provider has no engine for a local file: the
