@@ -12,9 +12,11 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "platform/registry/registry_hive.h"
+#include "platform/registry/registry_ini_file.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_person_data_fields.h"
 #include "quickgap/ui/quick_gap_window.h"
+#include "settings/config_registry.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 #include "settings/password_vault.h"
@@ -662,10 +664,19 @@ TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsToldOnceThatItMayNotBackUp
     OfficeUser clerk(database, secret);
     ASSERT_TRUE(clerk.Ready());
     auto& ini = settings::INIFileConfig();
-    // Whatever an earlier start here was told, and a backup due whenever the last one was made.
+    // Whatever an earlier start here was told, and a backup due whenever the last one was made,
+    // with the automatic backup on (an earlier test may have switched it off).
     ini.SetAutoBackupNeedsOwnerTold(false);
     ini.SetLastBackup(core::DateTime{});
     ini.SaveSettings();
+    platform::TRegistryIniFile reg(platform::RegRoot::CurrentUser, platform::kProgramRegistryKey, false);
+    reg.WriteBool(QStringLiteral("Auto DB Backup"), QStringLiteral("AutoBackup"), true);
+    reg.WriteInteger(QStringLiteral("Auto DB Backup"), QStringLiteral("Frequency"), 1);
+    if (settings::TConfig* config = settings::Config())
+        if (auto* setup = config->GetAs<db::TBackupRestoreSetup>(QString::fromLatin1(db::TBackupRestoreSetup::SettingsName))) {
+            setup->AutoBackup = true;
+            setup->BackUpFrequency = 1;
+        }
     QStringList told, asked, errors;
     for (int start = 1; start <= 2; ++start) {
         clerk.NewStart();
