@@ -187,7 +187,9 @@ void ForceDirectoriesSafe(QString& path, const QString& fallback)
 
 bool MakePrivateFolder(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
+    // The parents it makes are the user's alone too: a settings folder open to the group lets
+    // another member plant a settings file that names their database.
+    if (!MakePrivatePath(folder))
         return false;
     return ::chmod(QFile::encodeName(folder).constData(), S_IRWXU) == 0;
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace qarn::core {
 
 namespace {
@@ -51,7 +53,8 @@ bool MakePrivatePath(const QString& folder)
             break;
     }
     for (const QString& p : missing) {
-        if (!QDir().mkdir(p) && !QFileInfo(p).isDir())
+        // Made 0700 at once (the umask only takes away), not opened to the group until a chmod.
+        if (::mkdir(QFile::encodeName(p).constData(), S_IRWXU) != 0 && !QFileInfo(p).isDir())
             return false;
         QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }

@@ -84,6 +84,11 @@ QARN_DECLARE_ERROR(ENewerDatabase, EQARNException);
 // The database needs the upgrade and the database user may not change its structure (only
 // SYSDBA, the database's owner and an RDB$ADMIN may): nothing was tried.
 QARN_DECLARE_ERROR(EUpgradeNeedsOwner, EQARNException);
+// The client database cannot be written (a read-only file or mount): nothing was tried.
+QARN_DECLARE_ERROR(EReadOnlyDatabase, EQARNException);
+// Which client database the adviser works with is not known (the settings that named it could
+// not be read): none is made in its place.
+QARN_DECLARE_ERROR(EClientDatabaseUnknown, EQARNException);
 // The database needs the upgrade while other workstations work on it: they must close first.
 // Each line names one of them as the server knows it.
 class EWorkstationsConnected : public ENotSingleConnection {
@@ -113,7 +118,9 @@ inline constexpr std::intptr_t Shutdown = 335544528;           // the database i
 inline constexpr std::intptr_t AttachmentShutdown = 335544856; // the server ended the connection
 inline constexpr std::intptr_t BadDbHandle = 335544324;        // a connection found broken (by a ping) answers so
 inline constexpr std::intptr_t Login = 335544472;
-inline constexpr std::intptr_t UpdateConflict = 335544451; // another transaction changed the row first
+inline constexpr std::intptr_t ReadOnlyDatabase = 335544765; // the file or its mount cannot be written
+inline constexpr std::intptr_t NoPermission = 335544352;     // "no permission for ... access to ..."
+inline constexpr std::intptr_t UpdateConflict = 335544451;   // another transaction changed the row first
 inline constexpr std::intptr_t LockConflict = 335544345;
 inline constexpr std::intptr_t AccessDenied = 335544831;     // the server's DatabaseAccess refuses the path
 inline constexpr std::intptr_t AlreadyOpened = 335545107;    // another engine instance holds the file

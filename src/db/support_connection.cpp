@@ -24,7 +24,8 @@ void ConnectSupportDatabase(TDBConnection& aConn, const settings::ConnectionPara
         if (e.hasCode(fbcode::AlreadyOpened))
             throw EDBServerError(QStringLiteral("The %1 \"%2\" is in use by another running copy of the program, on this computer or "
                                                 "on another one that shares this home folder. One copy at a time can work with it: "
-                                                "close the program there, then open this window again.")
+                                                "close the program there, then open again what needed it (start this program again if it "
+                                                "was starting).")
                                      .arg(aDescription, aParams.connectionString()),
                                  e.gdsCodes(), e.sqlCode());
         QString text = QStringLiteral("Unable to open the %1 (%2): %3").arg(aDescription, aParams.connectionString(), e.message());

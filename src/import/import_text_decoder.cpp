@@ -29,6 +29,27 @@ template <typename Text> int lineEnds(const Text& aText, qsizetype aEnd, bool& a
 // The five bytes Windows-1252 gives no character (the decoder passes them on as C1 controls).
 bool undefinedIn1252(char16_t c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
+// Whether a character a UTF-8 sequence gives is one a file of names and amounts holds: Latin
+// letters with their accents (also as combining marks), basic Greek and Cyrillic, and anything of
+// three or four bytes (punctuation, the euro sign, symbols). A Windows (1252) capital followed by
+// its punctuation ("É–" is the sequence of "ɖ") gives a rarely used one instead.
+bool likelyUtf8Letter(char32_t c)
+{
+    if (c >= 0x800)
+        return true;
+    return (c >= 0xA0 && c <= 0x1FF) || (c >= 0x218 && c <= 0x21B) || (c >= 0x300 && c <= 0x33F) || (c >= 0x391 && c <= 0x3C9) ||
+           (c >= 0x410 && c <= 0x44F);
+}
+
+char32_t utf8CodePoint(QByteArrayView b)
+{
+    const auto lead = static_cast<unsigned char>(b[0]);
+    char32_t c = lead & (b.size() == 2 ? 0x1F : b.size() == 3 ? 0x0F : 0x07);
+    for (qsizetype k = 1; k < b.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(b[k]) & 0x3F);
+    return c;
+}
+
 // The length of a well-formed UTF-8 sequence of two to four bytes at i; 0 when none starts there.
 qsizetype utf8SequenceAt(QByteArrayView b, qsizetype i)
 {
@@ -61,7 +82,8 @@ qsizetype utf8SequenceAt(QByteArrayView b, qsizetype i)
 bool holdsUtf8Letters(QByteArrayView b)
 {
     for (qsizetype i = 0; i < b.size(); ++i)
-        if (static_cast<unsigned char>(b[i]) >= 0xC2 && utf8SequenceAt(b, i) > 0)
+        if (const qsizetype n = static_cast<unsigned char>(b[i]) >= 0xC2 ? utf8SequenceAt(b, i) : 0;
+            n > 0 && likelyUtf8Letter(utf8CodePoint(b.sliced(i, n))))
             return true;
     return false;
 }
@@ -114,14 +136,21 @@ QString TImportTextDecoder::utf16WithoutMark() const
     return odd > even ? QStringLiteral("LE") : QStringLiteral("BE");
 }
 
-void TImportTextDecoder::fail(int aLine, bool aUtf8Elsewhere) const
+void TImportTextDecoder::fail(int aLine, bool aUtf8Elsewhere, qint64 aZeroByte) const
 {
     const QString where = FFileName.isEmpty() ? QStringLiteral("Line %1").arg(aLine)
                                               : QStringLiteral("Line %1 of \"%2\"").arg(aLine).arg(FFileName);
     QString what = QStringLiteral("%1 is not %2 text.").arg(where, EncodingName());
     const bool utf16 = FMode == TMode::tmUTF16LE || FMode == TMode::tmUTF16BE;
     const QString order = utf16 ? QString() : utf16WithoutMark();
-    if (utf16 && FMarkSize > 0)
+    if (aZeroByte > 0 && order.isEmpty())
+        // No encoding reads it: advice on encodings would only send the adviser round in circles.
+        what = QStringLiteral("%1 holds a zero byte (byte %2 of the file), which no text file holds: the file holds binary "
+                              "data, not text, in any encoding. Import a text file (CSV or fixed width) or an .xlsx workbook "
+                              "saved from the program that holds the data.")
+                   .arg(where)
+                   .arg(aZeroByte);
+    else if (utf16 && FMarkSize > 0)
         what += QStringLiteral(" The file begins with the mark of a UTF-16 file but does not hold UTF-16 text after it.");
     else if (!order.isEmpty())
         what += QStringLiteral(" The file holds a zero byte beside each letter, as UTF-16 text without its byte-order mark does: "
@@ -146,7 +175,7 @@ void TImportTextDecoder::refuseUtf8In1252(QByteArrayView aBytes)
         if (static_cast<unsigned char>(aBytes[i]) < 0xC2)
             continue;
         const qsizetype n = utf8SequenceAt(aBytes, i);
-        if (n == 0)
+        if (n == 0 || !likelyUtf8Letter(utf8CodePoint(aBytes.sliced(i, n))))
             continue;
         bool pending = FPendingCR;
         const int line = FLine + lineEnds(ByteText{aBytes.data()}, i, pending);
@@ -205,21 +234,25 @@ void TImportTextDecoder::validateUtf8(QByteArrayView aBytes)
             FLow = 0x80;
             FHigh = 0xBF;
             --FDue;
-            FUtf8Letters = FUtf8Letters || (!bad && FDue == 0);
+            FCode = (FCode << 6) | (b & 0x3F);
+            FUtf8Letters = FUtf8Letters || (!bad && FDue == 0 && likelyUtf8Letter(FCode));
         } else if (b == 0) {
             bad = true;
         } else if (b < 0x80) {
             continue;
         } else if (b >= 0xC2 && b <= 0xDF) {
             FDue = 1;
+            FCode = b & 0x1F;
         } else if (b >= 0xE0 && b <= 0xEF) {
             FDue = 2;
+            FCode = b & 0x0F;
             if (b == 0xE0)
                 FLow = 0xA0;
             else if (b == 0xED)
                 FHigh = 0x9F;
         } else if (b >= 0xF0 && b <= 0xF4) {
             FDue = 3;
+            FCode = b & 0x07;
             if (b == 0xF0)
                 FLow = 0x90;
             else if (b == 0xF4)
@@ -229,7 +262,8 @@ void TImportTextDecoder::validateUtf8(QByteArrayView aBytes)
         }
         if (bad) {
             bool pending = FPendingCR;
-            fail(FLine + lineEnds(ByteText{aBytes.data()}, i, pending), holdsUtf8Letters(aBytes.sliced(i + 1)));
+            fail(FLine + lineEnds(ByteText{aBytes.data()}, i, pending), holdsUtf8Letters(aBytes.sliced(i + 1)),
+                 b == 0 ? FMarkSize + FBytes + i + 1 : 0);
         }
     }
 }
@@ -276,6 +310,7 @@ QString TImportTextDecoder::decodeBytes(QByteArrayView aBytes)
     QString text = FDecoder.decode(aBytes);
     // Replacement characters the decoder made, zero characters and halves of surrogate pairs.
     const bool replaced = FDecoder.hasError() && !hadError;
+    const bool utf16 = FMode == TMode::tmUTF16LE || FMode == TMode::tmUTF16BE;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
@@ -293,7 +328,10 @@ QString TImportTextDecoder::decodeBytes(QByteArrayView aBytes)
         }
         if (bad) {
             bool pending = FPendingCR;
-            fail(FLine + lineEnds(CharText{text}, i, pending));
+            // Where the zero character's bytes begin: a UTF-16 unit cut by the last part began a byte early.
+            const qint64 before = FBytes - aBytes.size();
+            const qint64 zeroAt = !utf16 ? FMarkSize + before + i + 1 : FMarkSize + before - before % 2 + 2 * i + 1;
+            fail(FLine + lineEnds(CharText{text}, i, pending), false, c == 0 ? zeroAt : 0);
         }
     }
     FLine += lineEnds(CharText{text}, n, FPendingCR);

@@ -45,8 +45,9 @@ private:
     void validateUtf8(QByteArrayView aBytes);
     // Windows (1252) bytes that are UTF-8 letters ("é" written as two bytes): the file is UTF-8.
     void refuseUtf8In1252(QByteArrayView aBytes);
-    // The line is not text in the encoding read; the advice follows what the bytes are.
-    [[noreturn]] void fail(int aLine, bool aUtf8Elsewhere = false) const;
+    // The line is not text in the encoding read; the advice follows what the bytes are. A zero
+    // byte (aZeroByte its place in the file, counted from 1) is no text in any encoding.
+    [[noreturn]] void fail(int aLine, bool aUtf8Elsewhere = false, qint64 aZeroByte = 0) const;
     // "LE" or "BE" when the file's first bytes hold zero bytes as UTF-16 text without its mark
     // does (every second byte of Latin letters); empty otherwise.
     QString utf16WithoutMark() const;
@@ -65,6 +66,7 @@ private:
     int FDue = 0;
     unsigned char FLow = 0x80;
     unsigned char FHigh = 0xBF;
+    char32_t FCode = 0;          // the character the sequence gives so far
     bool FHighSurrogate = false; // UTF-16: the last unit began a pair
     bool FUtf8Letters = false;   // UTF-8: a letter of more than one byte was read
 };

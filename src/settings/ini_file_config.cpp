@@ -168,8 +168,10 @@ void TINIFileConfig::LoadSettings()
                 FAgentPassword = *kept;
             else if (reg.ValueExists(kDatabase, QStringLiteral("AgentPassword")))
                 FAgentPassword = UnprotectPassword(reg.ReadString(kDatabase, QStringLiteral("AgentPassword"), QString()));
+            else if (passwordVault().Available())
+                FAgentPassword = DefaultAdminPassword(); // nothing kept: the preset one was remembered
             else
-                FAgentPassword = DefaultAdminPassword();
+                FAgentPassword.clear(); // no keyring kept it: the login asks for it
         } else {
             FAgentName.clear();
             FAgentPassword.clear();

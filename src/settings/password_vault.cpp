@@ -65,6 +65,15 @@ public:
         job.setKey(key);
         runJob(job);
     }
+    bool Available() override
+    {
+        if (!QCoreApplication::instance() || !sessionBusAvailable())
+            return false;
+        QKeychain::ReadPasswordJob job(kService);
+        job.setKey(QStringLiteral("availability probe"));
+        runJob(job);
+        return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    }
 };
 
 PasswordVault* g_vault = nullptr;

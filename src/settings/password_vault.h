@@ -17,6 +17,8 @@ public:
     // Nothing when the keyring has no entry or does not answer.
     virtual std::optional<QString> Read(const QString& key) = 0;
     virtual void Remove(const QString& key) = 0;
+    // Whether anything can be kept at all (a keyring answers, with or without the entry).
+    virtual bool Available() = 0;
 };
 
 // The desktop keyring (secret service) unless another vault was installed.

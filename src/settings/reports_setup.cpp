@@ -2,6 +2,7 @@
 
 #include "core/private_files.h"
 #include "core/program_folders.h"
+#include "platform/registry/registry_ini_file.h"
 #include "settings/ini_file_config.h"
 #include "settings/settings_text_codec.h"
 
@@ -16,6 +17,7 @@ namespace qarn::settings {
 namespace {
 using M = IniBindings::Missing;
 const QString kReports = QStringLiteral("Reports");
+const QString kFolders = QStringLiteral("Report Folders"); // in this computer's settings of the user
 
 std::mutex g_supportMutex;
 QString g_customSupportPath;
@@ -53,11 +55,16 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.Enum(s, "CoverPageLayout", CoverPageLayout, TReportCoverPageLayout::rcplAuto, 3, TReportCoverPageLayout::rcplAuto);
     b.Enum(s, "ReportDefaultLocation", ReportDefaultLocation, TReportDefaultLocation::rdlSpecificPath, 2,
            TReportDefaultLocation::rdlSpecificPath);
+    // Folders are this computer's: the agent's settings may be shared by every workstation of an
+    // office, and another one's folder is not where this adviser saves (nor, perhaps, anywhere here).
     b.add(
-        {}, [this](const core::MemIni& ini) { loadReportFolders(ini); },
+        {}, [this](const core::MemIni&) { loadReportFolders(); },
         [this](core::MemIni& ini) {
-            ini.WriteString(kReports, "DefaultReportPath", DefaultReportPath);
-            ini.WriteString(kReports, "LastReprotPath", LastReportPath);
+            ini.DeleteKey(kReports, "DefaultReportPath");
+            ini.DeleteKey(kReports, "LastReprotPath");
+            auto reg = OpenUserRegistry();
+            reg->WriteString(kFolders, "DefaultReportPath", DefaultReportPath);
+            reg->WriteString(kFolders, "LastReportPath", LastReportPath);
         });
     b.Bool(s, "Editable", AllowEditReports, false);
     b.Bool(s, "Backup", Backup, true);
@@ -164,12 +171,13 @@ TReportsSetup::TReportsSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
     b.SetDefaults();
 }
 
-void TReportsSetup::loadReportFolders(const core::MemIni& ini)
+void TReportsSetup::loadReportFolders()
 {
-    const QString stored = ini.ReadString(kReports, "DefaultReportPath", QString()).trimmed();
+    auto reg = OpenUserRegistry();
+    const QString stored = reg->ReadString(kFolders, "DefaultReportPath", QString()).trimmed();
     DefaultReportPath = usableFolder(stored.isEmpty() ? defaultReportFolder() : stored);
-    if (ini.ValueExists(kReports, "LastReprotPath"))
-        LastReportPath = usableFolder(ini.ReadString(kReports, "LastReprotPath", QString()));
+    if (reg->ValueExists(kFolders, "LastReportPath"))
+        LastReportPath = usableFolder(reg->ReadString(kFolders, "LastReportPath", QString()));
     else
         LastReportPath = DefaultReportPath;
 }

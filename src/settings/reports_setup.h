@@ -74,7 +74,7 @@ public:
     QString ActiveReportPath() const;
 
 private:
-    void loadReportFolders(const core::MemIni& ini);
+    void loadReportFolders();
     IniBindings FBindings;
     TCalculatorReportConfigs FDefaultConfigs;
     TCalculatorNamedReportConfigsList FCustomConfigs;

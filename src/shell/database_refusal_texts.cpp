@@ -1,6 +1,16 @@
 #include "shell/database_refusal_texts.h"
 
+#include "db/db_errors.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace qarn::shell {
 
@@ -28,6 +38,35 @@ QString DatabaseInUseMessage(const QString& aDatabase)
                           "Close the program there and log in again, or choose another database with \"Edit Connection "
                           "Settings\".")
         .arg(aDatabase);
+}
+
+QString ReadOnlyDatabaseMessage(const QString& aDatabase, const QString& aReason, bool aOnServer)
+{
+    const QString why = aReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(aReason);
+    const QString mend = aOnServer ? QStringLiteral("Have the file made writable for the database server's user on the server")
+                                   : QStringLiteral("Make the file writable for your user (or, on a read-only disk, copy it to a "
+                                                    "folder of your own)");
+    return QStringLiteral("The database file \"%1\" is read-only%2: the program cannot save anything in it, so it does not work "
+                          "with it. Nothing was changed in it.\r\n\r\n"
+                          "%3, then choose Setup > DB Connection to connect again, or to choose another database.")
+        .arg(aDatabase, why, mend);
+}
+
+bool IsReadOnlyDatabaseRefusal(const std::vector<std::intptr_t>& aCodes, const QString& aEngineMessage)
+{
+    const auto has = [&aCodes](std::intptr_t code) { return std::find(aCodes.begin(), aCodes.end(), code) != aCodes.end(); };
+    return has(db::fbcode::ReadOnlyDatabase) ||
+           (has(db::fbcode::NoPermission) && aEngineMessage.contains(QLatin1String("read-write access to database")));
+}
+
+QString LocalDatabaseNotWritable(const QString& aDatabase)
+{
+    const QByteArray name = QFile::encodeName(aDatabase);
+    if (!QFileInfo::exists(aDatabase) || ::access(name.constData(), W_OK) == 0)
+        return {};
+    if (errno == EROFS)
+        return QStringLiteral("the disk that holds it is mounted read-only");
+    return QString::fromLocal8Bit(std::strerror(errno)).toLower();
 }
 
 } // namespace qarn::shell

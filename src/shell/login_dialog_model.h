@@ -9,6 +9,8 @@ struct TLoginDialogModel {
     QString UserName;
     QString Password;
     bool Persist = false;
+    // Whether a desktop keyring can keep the password; without one only the name is remembered.
+    bool PasswordKept = true;
     bool DBSettingsChanged = false;
     // The reason the dialog is shown (the last failure), empty on a plain request.
     QString Message;

@@ -1,5 +1,7 @@
 #include "shell/single_instance.h"
 
+#include "core/command_line.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,22 @@ QString SingleInstanceLockProblemText(const QString& folder, const QString& reas
                           "The program starts anyway, but until then it cannot tell whether another copy of it is running: "
                           "start only one.")
         .arg(folder, room, reason);
+}
+
+QString SecondStartDatabaseText()
+{
+    QStringList named;
+    for (const char* name : {"/DB", "/DBServer"}) {
+        const QString value = core::GetCmdLineSwitchValue(QString::fromLatin1(name));
+        if (!value.isEmpty())
+            named << QStringLiteral("%1:%2").arg(QLatin1String(name), value);
+    }
+    if (named.isEmpty())
+        return {};
+    return QStringLiteral("The program is already running; it was brought to the front and keeps working with the database it "
+                          "has open. What this start named (%1) was not opened.\r\n\r\n"
+                          "To work with that database, close the running program, then start it again the same way.")
+        .arg(named.join(QStringLiteral(" ")));
 }
 
 bool TpwtOneInstanceApp::Acquire()

@@ -37,6 +37,10 @@ private:
     QString problem_;
 };
 
+// What the adviser is told when a later start names a database (/DB, /DBServer) that the running
+// copy, which it hands over to, does not open; empty when it names none.
+QString SecondStartDatabaseText();
+
 // What the adviser is told when the lock file cannot be written in the folder.
 QString SingleInstanceLockProblemText(const QString& folder, const QString& reason);
 

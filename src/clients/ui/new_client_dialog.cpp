@@ -200,11 +200,9 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         host = spouseFields;
         connect(chkHasSpouse, &QCheckBox::clicked, this, [this] { hasSpouseClicked(); });
         connect(btnDeleteSpouse, &QPushButton::clicked, this, [this] { removeSpouse(); });
-    } else {
-        groupLayout->addLayout(form);
     }
-    // Made in the order they show, which is the order Tab goes.
-    p.first = lineEditor(host, name("FirstName").constData(), 25);
+    // Made in the order they show, which is the order Tab goes: the client's data entry mode is a
+    // choice for the whole dialog, above the names, so that Tab goes from First Name to the next name.
     if (!aSpouse) {
         btnConfig = new QToolButton(host);
         btnConfig->setObjectName(QStringLiteral("btnConfig"));
@@ -231,13 +229,16 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
         connect(detail, &QAction::triggered, this, [this] { SetDisplayMode(true); });
         btnConfig->setMenu(menu);
         core::AlignMenuRightUnder(btnConfig, menu);
+        auto* top = new QHBoxLayout();
+        top->addStretch();
+        top->addWidget(btnConfig);
+        groupLayout->addLayout(top);
+        groupLayout->addLayout(form);
     }
+    p.first = lineEditor(host, name("FirstName").constData(), 25);
     p.mi = lineEditor(host, name("MI").constData(), 1, kMiddleInitialBytes);
     p.last = lineEditor(host, name("LastName").constData(), 25);
-    if (!aSpouse)
-        form->addRow(QStringLiteral("First Name"), row(host, {{"", p.first}, {"", btnConfig}}));
-    else
-        form->addRow(QStringLiteral("First Name"), p.first);
+    form->addRow(QStringLiteral("First Name"), p.first);
     auto* miRow = row(host, {{"", p.mi}});
     form->addRow(QStringLiteral("Middle Initial"), miRow);
     p.detailRows << miRow << form->labelForField(miRow);

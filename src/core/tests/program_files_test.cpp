@@ -212,7 +212,8 @@ TEST(DiagnosticLog, TheLogAndTheDiagnosticsFileAreTheUsersAlone)
     TDiagnosticDestination& d = DefaultDiagnosticDestination();
     const TDiagnosticDestination saved = d;
     d.logFileActive = true;
-    d.logFilePath = dir.filePath("Logs/");
+    // The log folder below a settings folder not made yet: both are made the user's alone.
+    d.logFilePath = dir.filePath("Settings/Logs/");
     d.logFileName = QStringLiteral("QARN.csl");
     logger.setEnabled(true);
     logger.send(QStringLiteral("Income history $8,765.00"));
@@ -220,8 +221,9 @@ TEST(DiagnosticLog, TheLogAndTheDiagnosticsFileAreTheUsersAlone)
     const auto mode = [](const QString& path) { return QFileInfo(path).permissions(); };
     constexpr auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
     constexpr auto privateFolder = privateFile | QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    EXPECT_EQ(mode(dir.filePath("Logs/QARN.csl")), privateFile);
-    EXPECT_EQ(mode(dir.filePath("Logs")), privateFolder);
+    EXPECT_EQ(mode(dir.filePath("Settings/Logs/QARN.csl")), privateFile);
+    EXPECT_EQ(mode(dir.filePath("Settings/Logs")), privateFolder);
+    EXPECT_EQ(mode(dir.filePath("Settings")), privateFolder);
     d = saved;
 
     const QString diagnostics = QDir(GetLocalAppDataDir()).filePath(QStringLiteral("Diagnostics/Diagnostic.txt"));

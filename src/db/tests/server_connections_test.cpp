@@ -110,7 +110,8 @@ TEST(SupportDatabases, AFileAnotherCopyHoldsIsSaidInWords)
     } catch (const EDBServerError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("The asset-allocation database \"%1\" is in use by another running copy of the "
                                               "program, on this computer or on another one that shares this home folder. One copy "
-                                              "at a time can work with it: close the program there, then open this window again.")
+                                              "at a time can work with it: close the program there, then open again what needed it "
+                                              "(start this program again if it was starting).")
                                    .arg(local.databasePath));
     }
 }

@@ -181,6 +181,60 @@ TEST(DelimitedReader, ByteOrderMarksAndTextThatIsNotInTheChosenEncoding)
               (QStringList{QString::fromUtf8("José"), QString::fromUtf8("Müller")}));
 }
 
+// A Windows (1252) file whose accented capital stands before its punctuation ("É–" are the bytes
+// of a rarely used UTF-8 letter) reads as Windows (1252), and read as UTF-8 it is told to be one.
+// A zero byte is no text in any encoding: the file is said to hold binary data, and where.
+TEST(DelimitedReader, WindowsTextThatLooksLikeALetterOfUtf8AndBinaryFiles)
+{
+    QTemporaryDir dir;
+    const QString windows = writeFile(dir, "names.csv",
+                                      "First,Last\r\nJOS\xC9\x96LUIS,Pe\xF1"
+                                      "a\r\n");
+    TDelimitedOptions options;
+    options.Encoding = TTextEncoding::teWindows1252;
+    EXPECT_EQ(values(ReadDelimitedFile(windows, options), 0), (QStringList{QString::fromUtf8("JOSÉ–LUIS"), QString::fromUtf8("Peña")}));
+    options.Encoding = TTextEncoding::teUTF8;
+    try {
+        ReadDelimitedFile(windows, options);
+        ADD_FAILURE() << "read as UTF-8";
+    } catch (const EImportEncodingError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("(Windows (1252) for most files"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("rest of the file is UTF-8"))) << e.message().toStdString();
+    }
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TTextEncoding chosen;
+        int line;
+        int byte;
+    };
+    const Case cases[] = {
+        {"utf8.csv", QByteArray("First,Last\nAnn,L\0ee\n", 20), TTextEncoding::teUTF8, 2, 17},
+        {"1252.csv", QByteArray("First,Last\nAnn,L\0ee\n", 20), TTextEncoding::teWindows1252, 2, 17},
+        {"bom.csv", QByteArray("\xEF\xBB\xBF\0First,Last\n", 15), TTextEncoding::teWindows1252, 1, 4},
+        {"utf16.csv", utf16(QStringLiteral("A,B\nC,") + QChar(0) + QStringLiteral("\n"), false), TTextEncoding::teUTF8, 2, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(dir, c.name, c.bytes);
+        options.Encoding = c.chosen;
+        try {
+            ReadDelimitedFile(path, options);
+            ADD_FAILURE() << "read as text";
+        } catch (const EImportEncodingError& e) {
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.message(), QStringLiteral("Line %1 of \"%2\" holds a zero byte (byte %3 of the file), which no text file holds: "
+                                                  "the file holds binary data, not text, in any encoding. Import a text file (CSV or "
+                                                  "fixed width) or an .xlsx workbook saved from the program that holds the data.")
+                                       .arg(c.line)
+                                       .arg(path)
+                                       .arg(c.byte));
+        }
+    }
+}
+
 // A file is read part by part: characters, line ends, quotes and doubled quotes cut by a part's
 // end read as they do in one piece.
 TEST(DelimitedReader, AFileReadInPartsReadsAsOnePiece)

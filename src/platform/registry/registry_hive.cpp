@@ -6,15 +6,19 @@
 #include "core/reporter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
+
 namespace qarn::platform {
 
 namespace {
 
+std::atomic<bool> g_userConnectionLost{false};
 std::mutex g_folderMutex;
 QString g_userFolder;
 QString g_machineFolder;
@@ -119,6 +123,8 @@ void SetRegistryFolders(const QString& userFolder, const QString& machineFolder)
     g_machineFolder = machineFolder;
 }
 
+bool UserConnectionSettingsLost() { return g_userConnectionLost; }
+
 QString RegistryFolder(RegRoot root)
 {
     {
@@ -171,7 +177,7 @@ void RegistryHive::refresh()
     QByteArray bytes;
     core::TFileRefusal why = core::TFileRefusal::frNone;
     if (!core::TryReadRegularFile(file, kMaxRegistryFileBytes, QStringLiteral("settings file"), bytes, unreadable_, &why)) {
-        if (why == core::TFileRefusal::frTooLarge && setAside(file))
+        if ((why == core::TFileRefusal::frTooLarge || why == core::TFileRefusal::frUnreadable) && setAside(file, why))
             return;
         if (why == core::TFileRefusal::frMissing)
             unreadable_.clear(); // a dangling link: written as a new file
@@ -181,8 +187,13 @@ void RegistryHive::refresh()
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.mid(3);
+    load(QString::fromUtf8(bytes), file);
+}
+
+void RegistryHive::load(const QString& text, const QString& file)
+{
     core::MemIni ini;
-    ini.SetText(QString::fromUtf8(bytes));
+    ini.SetText(text);
     for (const QString& section : ini.ReadSections()) {
         const QString norm = NormaliseKeyPath(section);
         if (norm.count(QLatin1Char('\\')) >= kMaxKeyDepth) {
@@ -205,13 +216,43 @@ void RegistryHive::refresh()
     }
 }
 
-bool RegistryHive::setAside(const QString& file)
+QString RegistryHive::readConnectionSections(const QString& file)
 {
-    // More than settings ever take: kept under a name of its own for whoever wants to look into
-    // it, and the settings start from their defaults and are saved again.
-    QString aside = file + QStringLiteral(".too-large");
+    // Line by line, keeping only the database connection's keys (a few lines in any real file):
+    // what names the client database is not lost with the rest.
+    constexpr qint64 kMaxLine = 64 * 1024;
+    constexpr qsizetype kMaxKept = 1024 * 1024;
+    const QString prefix = NormaliseKeyPath(kProgramRegistryKey + QStringLiteral("\\Database")).toLower();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QString kept;
+    bool keeping = false;
+    constexpr qint64 kMaxScanned = 256LL * 1024 * 1024; // a file of gigabytes is not read to its end
+    while (!in.atEnd() && kept.size() < kMaxKept && in.pos() < kMaxScanned) {
+        const QString line = QString::fromUtf8(in.readLine(kMaxLine)).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            const QString key = NormaliseKeyPath(line.mid(1, line.size() - 2)).toLower();
+            keeping = key == prefix || key.startsWith(prefix + QLatin1Char('\\'));
+        }
+        if (keeping)
+            kept += line + QLatin1Char('\n');
+    }
+    return kept;
+}
+
+bool RegistryHive::setAside(const QString& file, core::TFileRefusal why)
+{
+    // A file that is no settings (more than settings ever take, or one this user cannot read): kept
+    // under a name of its own for whoever wants to look into it, and the settings start from their
+    // defaults and are saved again, all but the database connection when it can be read: the
+    // clients' database must not change because the rest could not be read.
+    const bool large = why == core::TFileRefusal::frTooLarge;
+    const QString suffix = large ? QStringLiteral(".too-large") : QStringLiteral(".unreadable");
+    QString aside = file + suffix;
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = file + QStringLiteral(".too-large%1").arg(n);
+        aside = file + suffix + QString::number(n);
+    const QString connection = readConnectionSections(file);
     if (!QFile::rename(file, aside)) {
         unreadable_ += QStringLiteral(" Move it aside (for example rename it to \"%1\") so that settings start from their defaults "
                                       "and are saved again.")
@@ -219,15 +260,26 @@ bool RegistryHive::setAside(const QString& file)
         spdlog::warn("{}", unreadable_.toStdString());
         return false;
     }
-    const QString text = QStringLiteral("The settings file \"%1\" is larger than %2 MB, far more than settings take, so it was not "
-                                        "read. It is kept as \"%3\"; the program starts from default settings and saves them as "
-                                        "usual.")
-                             .arg(file)
-                             .arg(kMaxRegistryFileBytes / (1024 * 1024))
-                             .arg(aside);
+    const QString what = large ? QStringLiteral("is larger than %1 MB, far more than settings take, so it was not read")
+                                     .arg(kMaxRegistryFileBytes / (1024 * 1024))
+                               : QStringLiteral("cannot be read by this user, so it was not read");
     unreadable_.clear();
     loadedStamp_ = QDateTime();
     loadedSize_ = -1;
+    if (!connection.isEmpty())
+        load(connection, file);
+    const bool kept = !keys_.empty();
+    if (kept)
+        writeFile(); // the next start finds the connection too
+    else if (root_ == RegRoot::CurrentUser)
+        g_userConnectionLost = true;
+    const QString text =
+        QStringLiteral("The settings file \"%1\" %2. It is kept as \"%3\". ").arg(file, what, aside) +
+        (kept ? QStringLiteral("The database connection settings were read from it and kept, so the program works with the same "
+                               "client database; all other settings start from their defaults and are saved as usual.")
+              : QStringLiteral("The program starts from default settings, the database connection too, and saves them as usual: "
+                               "if your clients are in another database than the default one, choose it under Setup > DB "
+                               "Connection."));
     spdlog::warn("{}", text.toStdString());
     core::reportWarning(QStringLiteral("LIN"), text);
     return true;

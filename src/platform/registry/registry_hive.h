@@ -2,6 +2,8 @@
 // text file per root under the XDG config folders, loaded on first use, written atomically.
 #pragma once
 
+#include "core/regular_file.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -64,8 +66,12 @@ private:
         std::vector<RegValue> values;
     };
     void refresh(); // reloads when the file changed on disk or the folder moved
-    // Moves a settings file too large to read aside; false (with why in unreadable_) when it cannot.
-    bool setAside(const QString& file);
+    // Moves a settings file too large (or not readable) aside, keeping its database connection
+    // where it can be read; false (with why in unreadable_) when it cannot be moved.
+    bool setAside(const QString& file, core::TFileRefusal why);
+    static QString readConnectionSections(const QString& file);
+    // Takes the keys of a settings text (file names it in warnings).
+    void load(const QString& text, const QString& file);
     bool save(); // atomic write of the whole store (deferred inside a batch)
     bool writeFile();
     // A failed write is said once (through the reporting seam) until a write succeeds again.
@@ -86,6 +92,10 @@ private:
     QString unreadable_;
     bool saveFailureSaid_ = false;
 };
+
+// Whether the user's settings file was set aside this session without its database connection:
+// which client database the adviser works with is then not known.
+bool UserConnectionSettingsLost();
 
 // The largest settings file read; a larger one is not read and not written over.
 inline constexpr qint64 kMaxRegistryFileBytes = 16LL * 1024 * 1024;

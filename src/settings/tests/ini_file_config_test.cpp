@@ -167,6 +167,35 @@ TEST_F(IniFileConfigTest, WithoutAKeyringTheWarningComesOnceAndOnlyForATypedPass
     EXPECT_EQ(reporter.messages().size(), 1u) << "told at an earlier start";
 }
 
+// "Remember Login Information" without a keyring keeps the agent's name only: the next start asks
+// for the password instead of offering the preset one (which the agent's login refused). With a
+// keyring that holds no entry the remembered password was the preset one.
+TEST_F(IniFileConfigTest, ARememberedLoginWithoutAKeyringComesBackWithoutAPassword)
+{
+    struct Case {
+        bool keyring;
+        const char* typed;
+        QString read;
+    };
+    for (const Case& c : {Case{false, "agent pw", QString()}, Case{false, "", QString()}, Case{true, "agent pw", "agent pw"},
+                          Case{true, "", DefaultAdminPassword()}}) {
+        SCOPED_TRACE(QStringLiteral("keyring %1, typed \"%2\"").arg(c.keyring).arg(c.typed).toStdString());
+        vault.entries.clear();
+        vault.available = c.keyring;
+        {
+            TINIFileConfig config;
+            config.SetPersistLogin(true);
+            config.SetAgentName("ann");
+            config.SetAgentPassword(QString::fromLatin1(c.typed).isEmpty() ? DefaultAdminPassword() : QString::fromLatin1(c.typed));
+            config.SaveSettings();
+        }
+        TINIFileConfig again;
+        EXPECT_TRUE(again.PersistLogin());
+        EXPECT_EQ(again.AgentName(), "ann");
+        EXPECT_EQ(again.AgentPassword(), c.read);
+    }
+}
+
 void writeOlderLayout(TRegistryIniFile& reg)
 {
     reg.WriteString("Database\\Local", "ClientDataFile", "/data/Clients.fdb");

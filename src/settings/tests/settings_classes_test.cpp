@@ -127,6 +127,34 @@ TEST_F(SettingsClassesTest, NamedReportSelectionsAndActivePath)
     EXPECT_EQ(again.ActiveReportPath(), again.DefaultReportPath);
 }
 
+// The agent's settings are shared by the workstations of an office; the report folders are each
+// computer's own (the user's settings there), so one workstation never opens or writes another's.
+TEST_F(SettingsClassesTest, ReportFoldersStayWithTheComputer)
+{
+    const QString folderA = tmp.filePath("a-reports");
+    const QString folderB = tmp.filePath("b-reports");
+    MemIni shared; // the agent's settings in the client database
+    for (const auto& [registry, folder] : {std::pair{"user-a", folderA}, std::pair{"user-b", folderB}}) {
+        platform::SetRegistryFolders(tmp.filePath(registry), tmp.filePath("machine"));
+        TReportsSetup reports(nullptr);
+        reports.LoadSettings(shared);
+        EXPECT_EQ(reports.DefaultReportPath, core::GetMyDocumentsDir() + "Reports") << registry << ": no other computer's folder";
+        EXPECT_EQ(reports.LastReportPath, reports.DefaultReportPath) << registry;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        reports.DefaultReportPath = reports.LastReportPath = folder;
+        reports.SaveSettings(shared);
+        EXPECT_FALSE(shared.ValueExists("Reports", "DefaultReportPath"));
+        EXPECT_FALSE(shared.ValueExists("Reports", "LastReprotPath"));
+    }
+    for (const auto& [registry, folder] : {std::pair{"user-a", folderA}, std::pair{"user-b", folderB}}) {
+        platform::SetRegistryFolders(tmp.filePath(registry), tmp.filePath("machine"));
+        TReportsSetup reports(nullptr);
+        reports.LoadSettings(shared);
+        EXPECT_EQ(reports.DefaultReportPath, folder) << registry;
+        EXPECT_EQ(reports.LastReportPath, folder) << registry;
+    }
+}
+
 TEST_F(SettingsClassesTest, ReportColourArrays)
 {
     const TReportDefs defs;

@@ -158,8 +158,16 @@ int runApplication(int argc, char** argv)
     });
 
     TpwtOneInstanceApp guard;
-    if (!guard.Acquire())
+    if (!guard.Acquire()) {
+        // The running copy does not take another database over: said here, not left unsaid.
+        if (const QString text = SecondStartDatabaseText(); !text.isEmpty()) {
+            if (qEnvironmentVariableIsSet("QARN_NONINTERACTIVE"))
+                std::fprintf(stderr, "Program Already Running: %s\n", qPrintable(text));
+            else
+                QMessageBox::information(nullptr, QStringLiteral("Program Already Running"), text);
+        }
         return TpwtOneInstanceApp::kSecondInstanceExitCode;
+    }
 
     if (core::ShowStartMsgs()) {
         startMessage(QStringLiteral("Starting"));

@@ -64,6 +64,10 @@ void TfrmQARNLoginDlg::SetModel(const TLoginDialogModel& model)
     user_->setText(model.UserName);
     password_->setText(model.Password);
     remember_->setChecked(model.Persist);
+    passwordKept_ = model.PasswordKept;
+    remember_->setText(model.PasswordKept ? QStringLiteral("Remember Login Information")
+                                          : QStringLiteral("Remember Login Information (the user name only: without a desktop "
+                                                           "keyring the password cannot be remembered)"));
     message_->setText(model.Message);
     message_->setVisible(!model.Message.isEmpty());
     if (model.UserName.isEmpty())
@@ -86,6 +90,7 @@ TLoginDialogModel TfrmQARNLoginDlg::Model() const
     m.UserName = UserName();
     m.Password = Password();
     m.Persist = Persist();
+    m.PasswordKept = passwordKept_;
     m.DBSettingsChanged = dbSettingsChanged_;
     m.Message = message_->text();
     return m;

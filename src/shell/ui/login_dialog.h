@@ -40,6 +40,7 @@ private:
     QLabel* message_;
     QWidget* advanced_;
     bool dbSettingsChanged_ = false;
+    bool passwordKept_ = true;
 };
 
 } // namespace qarn::shell

@@ -24,12 +24,14 @@
 #include "plans/custom_pension_plans.h"
 #include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
+#include "platform/registry/registry_hive.h"
 #include "remote/ui/qarn_updater.h"
 #include "reports/print/report_template_store.h"
 #include "scripting/ui/script_log_window.h"
 #include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
+#include "settings/password_vault.h"
 #include "settings/system_setup.h"
 #include "shell/auto_backup.h"
 #include "shell/bug_reports.h"
@@ -667,8 +669,11 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
     // The agent without a password comes in as the first agent; everyone else is checked.
     bool loggedIn = user.isEmpty() ? store.LoginAgent(false, false, QString(), QString()) : store.LoginAgent(true, true, user, password);
     QString failure;
+    // A remembered name whose password no keyring kept is asked for plainly, not called wrong.
+    bool typed = !password.isEmpty();
     while (!loggedIn) {
-        failure = user.isEmpty() ? QString() : QStringLiteral("The user name or password is not correct.");
+        failure = user.isEmpty() || !typed ? QString() : QStringLiteral("The user name or password is not correct.");
+        typed = true;
         if (!ShowLoginDialog(user, password, failure)) {
             UpdateMenuControls(false, true);
             return false;
@@ -781,6 +786,14 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             UpdateMenuControls(false, true);
             ShowErrorBox(e.message(), QStringLiteral("Database of a Newer Program"));
             return false;
+        } catch (const db::EClientDatabaseUnknown& e) {
+            UpdateMenuControls(false, true);
+            ShowErrorBox(e.message(), QStringLiteral("Client Database Not Known"));
+            return false;
+        } catch (const db::EReadOnlyDatabase& e) {
+            UpdateMenuControls(false, true);
+            ShowErrorBox(e.message(), QStringLiteral("Read-Only Database"));
+            return false;
         } catch (const db::EUpgradeNeedsOwner& e) {
             // Said before anything is tried; the connection settings stay one click away.
             UpdateMenuControls(false, true);
@@ -799,9 +812,15 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             continue;
         // The server refused the database password (none is kept between starts without a
         // desktop keyring): it is asked for and tried again before anything else is shown.
-        if (db_->LoginRefused() && askDatabasePassword(passwordsAsked++ > 0)) {
-            retrying = true;
-            continue;
+        if (db_->LoginRefused()) {
+            if (askDatabasePassword(passwordsAsked++ > 0)) {
+                retrying = true;
+                continue;
+            }
+            // Cancelled: the program stays open without a database, its connection settings one
+            // click away; the adviser chose this, so there is nothing to tell.
+            UpdateMenuControls(false, true);
+            return false;
         }
         const QString error = db_->Error();
         switch (db_->ErrorCode()) {
@@ -835,6 +854,13 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             break;
         default:
             UpdateMenuControls(false, true);
+            // The server's own words for a file it may not write read as a fault of the program.
+            if (IsReadOnlyDatabaseRefusal(db_->ErrorStatusCodes(), error)) {
+                ShowErrorBox(ReadOnlyDatabaseMessage(db_->DatabasePath(), QStringLiteral("the database server may not write it"),
+                                                     !db_->ConnectionParams().server.isEmpty()),
+                             QStringLiteral("Read-Only Database"));
+                return false;
+            }
             ShowErrorBox(QStringLiteral("There was an unhandled exception connecting to the database. Exception raised: %1").arg(error),
                          QStringLiteral("Database Connection Error"));
             break;
@@ -861,7 +887,24 @@ void TfrmMaster::ConnectToDataStore()
     if (db::dmLanguages().UseConnectionSettings(ini))
         db::ReloadMultilingual();
     if (params.isEmbedded()) {
+        // Settings that named another database were lost: a new one in the default place would
+        // hold the sample client while the adviser's clients sit unused elsewhere.
+        const QString defaultFile = QDir(core::GetProgramDataDir()).filePath(db::DefaultClientDBFileName());
+        const bool namesDefault = params.databasePath.trimmed().isEmpty() ||
+                                  QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
+                                      QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
+        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) &&
+            platform::UserConnectionSettingsLost())
+            throw db::EClientDatabaseUnknown(
+                QStringLiteral("The settings that named your client database could not be read, so the program does not know which "
+                               "database holds your clients, and it made no new one in the default place (\"%1\").\r\n\r\n"
+                               "Choose your client database under Setup > DB Connection.")
+                    .arg(defaultFile));
         params.databasePath = db::EnsureClientDatabase(params.databasePath, core::GetProgramDataDir());
+        // Said before anything is tried or cleared away: the engine's own words for it read as a
+        // fault of the program, and a login refused.
+        if (const QString why = LocalDatabaseNotWritable(params.databasePath); !why.isEmpty())
+            throw db::EReadOnlyDatabase(ReadOnlyDatabaseMessage(params.databasePath, why));
         removeStoppedWorkFiles(params.databasePath);
         // Compared by path: files that do not exist have no canonical path, and QFileInfo's own
         // comparison took any missing file for the default one and made a new database there.
@@ -937,6 +980,7 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     model.UserName = aUserName;
     model.Password = aPassword;
     model.Persist = ini.PersistLogin();
+    model.PasswordKept = settings::passwordVault().Available();
     model.Message = message;
     HideSplash();
     if (!hooks_.loginDialog(model)) {

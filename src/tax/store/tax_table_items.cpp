@@ -39,6 +39,19 @@ Money readMoney(const MemIni& ini, const QString& section, const QString& key)
     }
 }
 
+// A bracket's rate comes from a file too: a rate beyond 0..100 (or no number at all) would tax
+// every dollar many times over, or pay it out.
+bool isPercent(double value) { return std::isfinite(value) && value >= 0.0 && value <= 100.0; }
+
+double readPercent(const MemIni& ini, const QString& section, const QString& key)
+{
+    const double value = ini.ReadFloat(section, key, 0.0);
+    if (!isPercent(value))
+        throw ETaxYearValueError(QStringLiteral("%1 in [%2]: %3 is no percentage from 0 to 100").arg(key, section, TaxDecimalText(value)),
+                                 section, key);
+    return value;
+}
+
 void writeDecimal(MemIni& ini, const QString& section, const QString& key, double value)
 {
     ini.WriteString(section, key, TaxDecimalText(value));
@@ -82,7 +95,11 @@ void TTaxBracketItem::LoadFromStream(TTaxPayloadReader& aStream)
         case 1: BracketId = aStream.ReadInt32(); break;
         case 2: HighIncome = aStream.ReadMoney(); break;
         case 3: SubtractIncome = aStream.ReadMoney(); break;
-        case 4: Percent = aStream.ReadFloat64(); break;
+        case 4:
+            Percent = aStream.ReadFloat64();
+            if (!isPercent(Percent))
+                throw core::EDataRecordError(QStringLiteral("A tax bracket's rate in the tax table data is no percentage from 0 to 100"));
+            break;
         case 5: BaseTax = aStream.ReadMoney(); break;
         case 6: StatusId = aStream.ReadInt32(); break;
         default: return;
@@ -96,7 +113,7 @@ void TTaxBracketItem::LoadFromINIFile(int aStatusIdx, int aBracketIdx, const Mem
     BracketId = 0;
     HighIncome = readMoney(aIF, s, QStringLiteral("High"));
     SubtractIncome = readMoney(aIF, s, QStringLiteral("Subtract"));
-    Percent = aIF.ReadFloat(s, QStringLiteral("Percent"), 0.0);
+    Percent = readPercent(aIF, s, QStringLiteral("Percent"));
     BaseTax = readMoney(aIF, s, QStringLiteral("BaseTax"));
 }
 

@@ -547,6 +547,13 @@ TEST_F(ClientDialogsTest, TabGoesThroughEveryFieldOfTheClientDialogsInOrder)
                 child<QCheckBox>(dialog, "chkHasSpouse")->click();
             QApplication::processEvents();
             EXPECT_EQ(testsupport::TabOrderReport(&dialog), "") << "new client, detail " << detail << ", spouse " << spouse;
+            // From the first name Tab goes to the next name below it (the mode button is above them).
+            auto* first = child<QLineEdit>(dialog, "edtClientFirstName");
+            first->setFocus(Qt::TabFocusReason);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(first, &tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), detail ? "edtClientMI" : "edtClientLastName");
         }
     }
     TfrmLoadClient picker(*access);

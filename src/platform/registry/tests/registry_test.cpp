@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -245,30 +246,78 @@ TEST_F(RegistryTest, ASettingsFileThatCannotBeReadIsSaidOnceAndLeftAlone)
 }
 
 // A settings file too large to be settings was never written over, so nothing was saved all
-// session long with no way out: it is moved aside, kept, and the settings start from defaults.
-TEST_F(RegistryTest, ASettingsFileTooLargeIsKeptAsideAndSettingsStartAfresh)
+// session long with no way out: it is moved aside, kept, and the settings start from defaults, all
+// but the database connection where it can be read (the adviser stays with the same clients).
+// One this user cannot read is moved aside the same way, so that settings are saved again.
+TEST_F(RegistryTest, ASettingsFileThatIsNoSettingsIsKeptAsideAndTheConnectionStays)
 {
-    const QString user = tmp_.filePath("big");
-    QDir().mkpath(user);
-    const QString file = qarn::testsupport::MakeFileOfSize(user + "/user-registry.ini", kMaxRegistryFileBytes + 1);
-    qarn::core::CollectingReporter collected;
-    qarn::core::setReporter(&collected);
-    SetRegistryFolders(user, tmp_.filePath("machine"));
-    ASSERT_EQ(RegistryFile(RegRoot::CurrentUser), file);
-    TRegistry reg;
-    EXPECT_EQ(reg.ReadStringDef("Look", "Default"), "Default");
-    reg.WriteString("First", "1");
-    qarn::core::setReporter(nullptr);
-    ASSERT_EQ(collected.messages().size(), 1u);
-    EXPECT_EQ(collected.messages()[0].text, "The settings file \"" + file +
-                                                "\" is larger than 16 MB, far more than settings take, so "
-                                                "it was not read. It is kept as \"" +
-                                                file +
-                                                ".too-large\"; the program starts from "
-                                                "default settings and saves them as usual.");
-    EXPECT_EQ(QFileInfo(file + ".too-large").size(), kMaxRegistryFileBytes + 1);
-    EXPECT_LT(QFileInfo(file).size(), 1024);
-    EXPECT_EQ(TRegistry(RegRoot::CurrentUser).ReadString("First"), "1");
+    const QString junk(kMaxRegistryFileBytes, QLatin1Char('a'));
+    struct Case {
+        const char* name;
+        QByteArray text; // empty: zeros beyond the limit
+        bool unreadable;
+        const char* suffix;
+        const char* said;
+        QString clientDB; // read back
+    };
+    const QByteArray connection = "[Software\\Kestrel Forge, Inc.\\Database\\Local DB]\nClientDB=sz:/data/clients.fdb\n\n";
+    const Case cases[] = {
+        {"zeros",
+         {},
+         false,
+         ".too-large",
+         "is larger than 16 MB, far more than settings take, so it was not read. It is kept as \"%1.too-large\". The program starts "
+         "from default settings, the database connection too, and saves them as usual: if your clients are in another database "
+         "than the default one, choose it under Setup > DB Connection.",
+         QString()},
+        {"connection and junk", connection + "[Software\\Kestrel Forge, Inc.\\Other]\nX=sz:" + junk.toLatin1() + "\n", false, ".too-large",
+         "is larger than 16 MB, far more than settings take, so it was not read. It is kept as \"%1.too-large\". The database "
+         "connection settings were read from it and kept, so the program works with the same client database; all other "
+         "settings start from their defaults and are saved as usual.",
+         QStringLiteral("/data/clients.fdb")},
+        {"unreadable", connection, true, ".unreadable",
+         "cannot be read by this user, so it was not read. It is kept as \"%1.unreadable\". The program starts from default "
+         "settings, the database connection too, and saves them as usual: if your clients are in another database than the "
+         "default one, choose it under Setup > DB Connection.",
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unreadable && ::geteuid() == 0)
+            continue; // the superuser reads every file
+        const QString user = tmp_.filePath(QString::fromLatin1(c.name));
+        QDir().mkpath(user);
+        const QString file = user + "/user-registry.ini";
+        if (c.text.isEmpty()) {
+            qarn::testsupport::MakeFileOfSize(file, kMaxRegistryFileBytes + 1);
+        } else {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+        }
+        const qint64 size = QFileInfo(file).size();
+        if (c.unreadable)
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+        qarn::core::CollectingReporter collected;
+        qarn::core::setReporter(&collected);
+        SetRegistryFolders(user, tmp_.filePath("machine"));
+        ASSERT_EQ(RegistryFile(RegRoot::CurrentUser), file);
+        TRegistry reg;
+        EXPECT_EQ(reg.ReadStringDef("Look", "Default"), "Default");
+        reg.WriteString("First", "1");
+        qarn::core::setReporter(nullptr);
+        ASSERT_EQ(collected.messages().size(), 1u);
+        EXPECT_EQ(collected.messages()[0].text, "The settings file \"" + file + "\" " + QString::fromLatin1(c.said).arg(file));
+        EXPECT_EQ(QFileInfo(file + c.suffix).size(), size);
+        EXPECT_LT(QFileInfo(file).size(), 1024);
+        reopen();
+        SetRegistryFolders(user, tmp_.filePath("machine"));
+        TRegistry again;
+        EXPECT_EQ(again.ReadString("First"), "1") << "saved again";
+        ASSERT_TRUE(again.OpenKey("\\Software\\Kestrel Forge, Inc.\\Database\\Local DB", false) || c.clientDB.isEmpty());
+        EXPECT_EQ(again.ReadString("ClientDB"), c.clientDB);
+        EXPECT_FALSE(again.KeyExists("\\Software\\Kestrel Forge, Inc.\\Other"));
+    }
     SetRegistryFolders(tmp_.filePath("user"), tmp_.filePath("machine"));
 }
 

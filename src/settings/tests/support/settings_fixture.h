@@ -36,6 +36,7 @@ public:
         return it->second;
     }
     void Remove(const QString& key) override { entries.erase(key); }
+    bool Available() override { return available; }
 };
 
 class SettingsFixture : public ::testing::Test {

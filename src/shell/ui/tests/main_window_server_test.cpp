@@ -13,9 +13,11 @@
 #include "db/db_access.h"
 #include "db/db_upgrade_driver.h"
 #include "platform/registry/registry_hive.h"
+#include "platform/registry/registry_ini_file.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_person_data_fields.h"
 #include "quickgap/ui/quick_gap_window.h"
+#include "settings/config_registry.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 #include "settings/password_vault.h"
@@ -33,6 +35,7 @@
 #include "testsupport/test_environment.h"
 #include "testsupport/typing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -482,6 +485,39 @@ TEST(ProgramOnServer, EndsCleanlyWhileItsDatabaseIsShutDown)
     EXPECT_FALSE(output.contains("Exiting before completion")) << output.constData();
 }
 
+// A client database on the server that the server cannot write (a file of mode 0444 there): the
+// program says that it is read-only, where, and what to do, and writes nothing to it.
+TEST(ProgramOnServer, AReadOnlyDatabaseOnTheServerIsSaidAsSuch)
+{
+    QARN_NEED_TEST_SERVER();
+    auto& server = FirebirdTestServer::Shared();
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("read_only_on_server.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    ASSERT_TRUE(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QFile before(database);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QARN_NONINTERACTIVE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(QARN_EXECUTABLE), {QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + server.Server()});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    EXPECT_EQ(program.exitCode(), 0) << qPrintable(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("Read-Only Database: The database file \"%1\" is read-only").arg(database)))
+        << qPrintable(output);
+    EXPECT_FALSE(output.contains(QStringLiteral("unhandled exception"))) << qPrintable(output);
+    QFile after(database);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(after.readAll() == bytes) << "nothing was written";
+}
+
 // A database user of the office's own, with the rights the README grants on the program's tables,
 // generators and procedures, and the "Remote DB" settings of a workstation that connects as it
 // to a database of the test server; the settings go back to the local database when it goes.
@@ -595,6 +631,42 @@ TEST_F(MainWindowPasswordOnServer, WithoutAKeyringTheDatabasePasswordIsAskedForA
     }
 }
 
+// Cancel where the database password is asked for: the program stays open without a database and
+// without a word (the adviser chose it), no agent login follows, and the connection settings are
+// one click away.
+TEST_F(MainWindowPasswordOnServer, CancelInTheDatabasePasswordLeavesTheProgramOpenUnconnected)
+{
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(QStringLiteral("clerk_cancel.fdb"));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    OfficeUser clerk(database, QStringLiteral("clerk-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(clerk.Ready());
+    clerk.NewStart();
+    QStringList errors;
+    int asked = 0, logins = 0, exits = 0;
+    bool started = false;
+    TShellHooks hooks;
+    hooks.askYesNoCancel = [](const QString&, const QString&) { return static_cast<int>(core::mrNo); };
+    hooks.errorBox = [&](const QString& text, const QString& caption) { errors << caption + QStringLiteral(": ") + text; };
+    hooks.information = [](const QString&, const QString&) {};
+    hooks.exitProcess = [&](int) { ++exits; };
+    hooks.loginDialog = [&](TLoginDialogModel&) { return ++logins, false; };
+    hooks.databasePassword = [&](const QString&, const QString&, bool) { return ++asked, std::optional<QString>(); };
+    auto window = std::make_unique<TfrmMaster>(hooks);
+    window->OnStartupFinished = [&] { started = true; };
+    window->show();
+    ASSERT_TRUE(test::WaitUntil([&] { return started; }, 60000)) << qPrintable(errors.join('\n'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(logins, 0) << "no agent login after the cancel";
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(window->isVisible()) << "the program stays open";
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_TRUE(window->Action(QStringLiteral("actDBConnection"))->isEnabled());
+    window.reset();
+}
+
 // A workstation of the office's own user on the server's machine: its automatic backup at exit
 // is refused by the server's backup service. That is said once, with where to switch it off,
 // not at every exit.
@@ -607,10 +679,19 @@ TEST_F(MainWindowPasswordOnServer, TheOfficesOwnUserIsToldOnceThatItMayNotBackUp
     OfficeUser clerk(database, secret);
     ASSERT_TRUE(clerk.Ready());
     auto& ini = settings::INIFileConfig();
-    // Whatever an earlier start here was told, and a backup due whenever the last one was made.
+    // Whatever an earlier start here was told, and a backup due whenever the last one was made,
+    // with the automatic backup on (an earlier test may have switched it off).
     ini.SetAutoBackupNeedsOwnerTold(false);
     ini.SetLastBackup(core::DateTime{});
     ini.SaveSettings();
+    platform::TRegistryIniFile reg(platform::RegRoot::CurrentUser, platform::kProgramRegistryKey, false);
+    reg.WriteBool(QStringLiteral("Auto DB Backup"), QStringLiteral("AutoBackup"), true);
+    reg.WriteInteger(QStringLiteral("Auto DB Backup"), QStringLiteral("Frequency"), 1);
+    if (settings::TConfig* config = settings::Config())
+        if (auto* setup = config->GetAs<db::TBackupRestoreSetup>(QString::fromLatin1(db::TBackupRestoreSetup::SettingsName))) {
+            setup->AutoBackup = true;
+            setup->BackUpFrequency = 1;
+        }
     QStringList told, asked, errors;
     for (int start = 1; start <= 2; ++start) {
         clerk.NewStart();

@@ -8,6 +8,7 @@
 #include "db/ui/edit_db_settings.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
+#include "settings/password_vault.h"
 #include "settings/register_settings_classes.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/tests/support/wait_until.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -220,11 +222,11 @@ TEST_F(MainWindowStartup, ADatabaseItMustNotOpenIsExplainedAndAnotherCanBeChosen
     }
 }
 
-// A wrong saved database path, and a database login the server refuses: the login window that
-// follows the message offers "Edit Connection Settings"; corrected there, the program starts.
+// A wrong saved database path: the login window that follows the message offers "Edit Connection
+// Settings"; corrected there, the program starts. (A database login the server refuses is asked
+// for again; its cancel leaves the program unconnected, without a login window.)
 TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrectedOneStarts)
 {
-    auto& server = testsupport::FirebirdTestServer::Shared();
     struct Case {
         const char* name;
         std::function<void()> misconfigure;
@@ -241,25 +243,6 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
          },
          "Unable to Locate Database", missing},
     };
-    if (server.Available()) {
-        testsupport::SetActiveBackend(testsupport::DbBackend::Server);
-        const QString onServer = test::ClientDatabaseCopy(QStringLiteral("refused-login.fdb"));
-        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
-        cases.push_back({"refused database login",
-                         [&server, onServer] {
-                             settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctRemote);
-                             remote().SetServer(server.Server());
-                             remote().SetClientDB(onServer);
-                             remote().SetClientDBUserName(QStringLiteral("SYSDBA"));
-                             remote().SetClientDBPassword(QStringLiteral("not-the-password"));
-                             remote().SetSupportDBsAreLocal(true);
-                             remote().SetSupportPath(local().SupportPath());
-                         },
-                         [](db::TfrmEditDBSettings* edit) {
-                             TypeOver(edit->findChild<QLineEdit*>(QStringLiteral("edtRemotePassword")), settings::DefaultAdminPassword());
-                         },
-                         "Database Connection Error", QString()});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
@@ -305,6 +288,46 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
         delete TfrmSplashScreen::Instance();
         settings::INIFileConfig().SetActiveConnection(settings::TDBConnType::dbctLocal);
     }
+}
+
+// A desktop without a keyring: nothing it is given is kept.
+class NoKeyring : public settings::PasswordVault {
+public:
+    bool Store(const QString&, const QString&) override { return false; }
+    std::optional<QString> Read(const QString&) override { return std::nullopt; }
+    void Remove(const QString&) override {}
+    bool Available() override { return false; }
+};
+
+// "Remember Login Information" without a keyring kept the agent's name only: the next start asks
+// for the password plainly (it is not called wrong), and the box says it cannot remember it.
+TEST_F(MainWindowStartup, ARememberedLoginWithoutAKeyringAsksForThePasswordPlainly)
+{
+    NoKeyring none;
+    settings::setPasswordVault(&none);
+    auto& ini = settings::INIFileConfig();
+    ini.SetPersistLogin(true);
+    ini.SetAgentName(QStringLiteral("ann"));
+    ini.SetAgentPassword(settings::DefaultAdminPassword());
+    ini.SaveSettings();
+    ini.LoadSettings(); // as the next start reads them
+    std::vector<TLoginDialogModel> shown;
+    testLoginDialog = [&shown](TLoginDialogModel& model) {
+        shown.push_back(model);
+        return false;
+    };
+    start(test::ClientDatabaseCopy(QStringLiteral("remembered.fdb")));
+    settings::setPasswordVault(nullptr);
+    ini.SetPersistLogin(false);
+    ini.SaveSettings();
+    ASSERT_EQ(shown.size(), 1u) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(shown[0].UserName, QStringLiteral("ann"));
+    EXPECT_EQ(shown[0].Password, QString()) << "no preset password offered";
+    EXPECT_EQ(shown[0].Message, QString()) << "nothing was typed that could be wrong";
+    EXPECT_FALSE(shown[0].PasswordKept);
+    TfrmQARNLoginDlg dlg;
+    dlg.SetModel(shown[0]);
+    EXPECT_TRUE(dlg.findChild<QCheckBox*>(QStringLiteral("chkRemember"))->text().contains(QStringLiteral("password cannot be remembered")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "db/client_database.h"
 #include "support/shell_test_env.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,11 +14,18 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 
 namespace qarn::shell {
 namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
 
 QProcessEnvironment programEnvironment()
 {
@@ -74,6 +82,35 @@ TEST(StartupExitCodes, AFirstStartOnAnEmptyHomeCopiesTheSeedDatabase)
     EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(db::SeedClientDatabasePath(), created).toStdString());
 }
 
+// Settings that could not be read (a file of more than 16 MB holding no readable connection): the
+// program does not know where the clients are, so it makes no new database with the sample client
+// in the default place, and says so.
+TEST(StartupExitCodes, LostSettingsMakeNoNewDatabaseInTheDefaultPlace)
+{
+    const QString root = test::TempRoot() + QStringLiteral("/lost-settings");
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = root + QLatin1Char('/') + QLatin1String(variable);
+        QDir().mkpath(folder);
+        env.insert(QLatin1String(variable), folder);
+    }
+    const QString settings = root + QStringLiteral("/XDG_CONFIG_HOME/Kestrel Forge/user-registry.ini");
+    QDir().mkpath(QFileInfo(settings).path());
+    QFile big(settings);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(17 * 1024 * 1024));
+    big.close();
+    const ProgramRun r = runProgram({}, env, 60000);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("the database connection too"))) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("Client Database Not Known: The settings that named your client database could "
+                                                 "not be read")))
+        << qPrintable(r.output);
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName()))
+        << "no new database with the sample client";
+}
+
 TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
 {
     // A Firebird set up with only the network provider has no engine for a local file: the
@@ -122,11 +159,62 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     ASSERT_TRUE(QFile::exists(lock));
     const ProgramRun second = runProgram({QStringLiteral("/DB:%1").arg(path)}, programEnvironment(), 5000);
     EXPECT_EQ(second.exitCode, 2) << qPrintable(second.output);
+    // Another database named to a running copy: the start says it was not opened.
+    const QString other = test::TempRoot() + QStringLiteral("/other.fdb");
+    const ProgramRun named = runProgram({QStringLiteral("/DB:%1").arg(other)}, programEnvironment(), 5000);
+    EXPECT_EQ(named.exitCode, 2) << qPrintable(named.output);
+    EXPECT_TRUE(named.output.contains(QStringLiteral("Program Already Running: The program is already running")))
+        << qPrintable(named.output);
+    EXPECT_TRUE(named.output.contains(QStringLiteral("(/DB:%1) was not opened").arg(other))) << qPrintable(named.output);
     EXPECT_EQ(first.state(), QProcess::Running) << qPrintable(QString::fromLocal8Bit(first.readAll()));
     first.terminate();
     if (!first.waitForFinished(5000)) {
         first.kill();
         first.waitForFinished();
+    }
+}
+
+// A client database that cannot be written (a read-only mount; for another user than root, a file
+// of mode 0444 too) is said to be read-only, where, and what to do, and nothing is written to it.
+TEST(StartupExitCodes, AReadOnlyDatabaseIsSaidAsSuchAndNothingIsWritten)
+{
+    const QString folder = test::TempRoot() + QStringLiteral("/read-only");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Clients.fdb");
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::rename(test::ClientDatabaseCopy(QStringLiteral("read-only.fdb")), path));
+    const QByteArray before = fileHash(path);
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    const QString program = QStringLiteral(QARN_EXECUTABLE);
+    const QString db = QStringLiteral("/DB:%1").arg(path);
+    std::vector<std::pair<const char*, QStringList>> runs;
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        runs.push_back({"mode 0444", {program, db}});
+    }
+    // A mount of its own for the program alone: the folder bound onto itself, read-only.
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (::geteuid() == 0 && !unshare.isEmpty())
+        runs.push_back(
+            {"read-only mount",
+             {unshare, QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+              QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,ro,bind \"$0\" && exec \"$@\""), folder, program, db}});
+    ASSERT_FALSE(runs.empty()) << "no way to make a read-only database here";
+    for (const auto& [name, command] : runs) {
+        SCOPED_TRACE(name);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(command.first(), command.mid(1));
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << qPrintable(output);
+        EXPECT_TRUE(output.contains(QStringLiteral("Read-Only Database: The database file \"%1\" is read-only").arg(path)))
+            << qPrintable(output);
+        EXPECT_TRUE(output.contains(QStringLiteral("Nothing was changed in it."))) << qPrintable(output);
+        EXPECT_FALSE(output.contains(QStringLiteral("unhandled exception"))) << qPrintable(output);
+        EXPECT_EQ(fileHash(path), before) << "nothing was written";
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qarn::tax;
 using qarn::core::MemIni;
 using qarn::core::Money;
@@ -192,8 +194,8 @@ TEST(TaxTableItems, MissingAndMalformedIniKeysTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(y.Statuses[0]->TaxBrackets[0]->Percent, 5);
 }
 
-// Counts and amounts in a year's INI come from a file: a count beyond the sections present and an
-// amount beyond the money range are refused before anything is sized or cast.
+// Counts, amounts and rates in a year's INI come from a file: a count beyond the sections present,
+// an amount beyond the money range and a rate beyond 0..100 are refused before anything is used.
 TEST(TaxTableItems, CountsAndAmountsBeyondTheFileAreRefused)
 {
     const char* const cases[] = {
@@ -201,12 +203,25 @@ TEST(TaxTableItems, CountsAndAmountsBeyondTheFileAreRefused)
         "[Main]\r\nStatusCount=1\r\n[Status_0]\r\nBracketCount=2147483647\r\n",
         "[Main]\r\nStatusCount=1\r\n[Status_0]\r\nBracketCount=1\r\n[Bracket_0_0]\r\n"
         "High=999999999999999999999999999999999999999999999999999\r\n",
+        "[Main]\r\nStatusCount=1\r\n[Status_0]\r\nBracketCount=1\r\n[Bracket_0_0]\r\nPercent=1e300\r\n",
+        "[Main]\r\nStatusCount=1\r\n[Status_0]\r\nBracketCount=1\r\n[Bracket_0_0]\r\nPercent=-5\r\n",
+        "[Main]\r\nStatusCount=1\r\n[Status_0]\r\nBracketCount=1\r\n[Bracket_0_0]\r\nPercent=100.5\r\n",
     };
     for (const char* text : cases) {
         MemIni ini;
         ini.SetText(QString::fromLatin1(text));
         TTaxYearItem y;
         EXPECT_THROW(y.LoadFromINIFile(ini), qarn::core::EQARNError) << text;
+    }
+    // The same rates in the tables' binary data.
+    for (const double rate : {-1.0, 250.0, std::numeric_limits<double>::quiet_NaN()}) {
+        TTaxPayloadWriter w;
+        w.WriteTag(4);
+        w.WriteFloat64(rate);
+        w.WriteTag(0);
+        TTaxPayloadReader r(w.Data());
+        TTaxBracketItem b;
+        EXPECT_THROW(b.LoadFromStream(r), qarn::core::EQARNError) << rate;
     }
 }
 
