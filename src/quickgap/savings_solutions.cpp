@@ -282,10 +282,14 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
         const double now = person.CurrentAge();
         for (int e = age - 2; e <= age + 2; ++e) {
             const core::DateTime d = core::CalculateDateOfRetire(person.DOB(), e, person.RetireMonth());
-            if (!(core::CalculateAge(person.DOB(), d) > now))
+            const double reached = engine::TRetirePersonBase::CalcRetireAge(person.DOB(), d);
+            // A retirement date moved into the past retires now: it is still the current choice and
+            // keeps its bar, whose value (the age as set) adopts nothing new when clicked.
+            const bool passed = !(reached > now);
+            if (passed && e != age)
                 continue;
             person.SetRetireAgeInt(e);
-            const double fractional = person.RetireAgeDbl();
+            const double fractional = passed ? reached : person.RetireAgeDbl();
             r.Comparisons.push_back(fractional);
             if (db && db->ActiveOptionIdx() != option)
                 db->SetActiveOptionIdx(option);

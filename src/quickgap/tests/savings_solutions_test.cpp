@@ -8,6 +8,8 @@
 #include "quickgap/savings_analysis_print.h"
 #include "reports/report_variables.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -169,6 +171,11 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
          [&c] { c.Spouse().SetRetireLifeExpectAgeData(112); },
          {"102y", "107y", "112y (Current)", "117y"}},
         {"the retirement ages around 65", CS::csSpouse, S::cvRetireAge, [] {}, {"63y", "64y", "65y (Current)", "66y", "67y"}},
+        {"a retirement date moved into the past retires now and keeps its bar as the current one",
+         CS::csClient,
+         S::cvRetireAge,
+         clientRetires(50, 3),
+         {"50y (Current)", "51y", "52y"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -185,7 +192,10 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
         EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
         EXPECT_DOUBLE_EQ(c.Person(k.person).RetireAgeDbl(), retireAge);
         if (k.comparison == S::cvRetireAge)
-            EXPECT_FALSE(AdoptSavingsBar(c, k.person, k.comparison, false, 2, r.Comparisons)) << "the current age's bar changes nothing";
+            EXPECT_FALSE(AdoptSavingsBar(c, k.person, k.comparison, false,
+                                         static_cast<int>(k.bars.indexOf(QRegularExpression(QStringLiteral(".*\\(Current\\)")))),
+                                         r.Comparisons))
+                << "the current age's bar changes nothing";
         dc->SetAccumROR(accum);
         c.RetireValues().SetPreRetireROR(addRate);
         inflation(pre, post)();
