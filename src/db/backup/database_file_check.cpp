@@ -84,19 +84,16 @@ public:
             tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
             check();
         }
-        closeCursor();
-        cursor_ = att_->openCursor(&st_, tx_, 0, sql, 3, nullptr, nullptr, nullptr, nullptr, 0);
-        check();
-        meta_ = cursor_->getMetadata(&st_);
-        check();
-        std::string row(meta_->getMessageLength(&st_), '\0');
         int value = 0;
-        if (cursor_->fetchNext(&st_, row.data()) == IStatus::RESULT_OK) {
-            const bool isNull = *reinterpret_cast<const short*>(row.data() + meta_->getNullOffset(&st_, 0)) != 0;
+        bool first = true;
+        forEachRow(sql, [&](const unsigned char* row) {
+            if (!first)
+                return;
+            first = false;
+            const bool isNull = *reinterpret_cast<const short*>(row + meta_->getNullOffset(&st_, 0)) != 0;
             if (!isNull)
-                value = *reinterpret_cast<const ISC_LONG*>(row.data() + meta_->getOffset(&st_, 0));
-        }
-        check();
+                value = *reinterpret_cast<const ISC_LONG*>(row + meta_->getOffset(&st_, 0));
+        });
         return value;
     }
 
