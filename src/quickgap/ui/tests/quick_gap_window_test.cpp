@@ -418,20 +418,26 @@ TEST_F(QuickGapWindowTest, AVisiblePlansCheckTakenWithEnterReachesTheWindow)
     EXPECT_EQ(changes, 1);
 }
 
-// The plan list shows the long names of the sample plans whole.
+// The plan list shows the long names of the sample plans whole, also once a plan that adds its
+// own rows and buttons is chosen, on a 1600 and on a 1280 pixel wide screen.
 TEST_F(QuickGapWindowTest, TheRetirementPlanListShowsLongPlanNamesWhole)
 {
     auto w = open();
-    w->resize(1280, 800);
-    w->show();
-    QCoreApplication::processEvents();
     auto* plan = w->findChild<clients::TPlanPickCombo*>(QStringLiteral("icbRetirePlan_C"));
     ASSERT_NE(plan, nullptr);
     QComboBox* combo = plan->Combo();
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    EXPECT_GE(text.width(), combo->fontMetrics().horizontalAdvance(QStringLiteral("Sample Ohio Public Employees Plan (Traditional)")));
+    for (const QSize screen : {QSize(1600, 1000), QSize(1280, 800)})
+        for (const int planID : {156, 183}) {
+            choosePlan(w->DataEntry().Person(CS::csClient), planID);
+            w->resize(screen);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            EXPECT_GE(text.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()))
+                << combo->currentText().toStdString() << " at " << screen.width();
+        }
 }
 
 // The household of the save-and-reopen test: a client with a defined-contribution plan and a
