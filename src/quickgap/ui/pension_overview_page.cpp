@@ -1095,7 +1095,11 @@ TfrmDBFASMethod* TfrmPensionOverview::OpenFASMethod(QWidget* aBelow)
         }
         dialog->move(at);
     }
+    // A tool window is shown without the focus; this one must have it at once, since Escape and a
+    // click outside close it.
     dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
     return dialog;
 }
 

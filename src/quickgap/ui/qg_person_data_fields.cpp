@@ -347,7 +347,14 @@ void TQGPersonDataFields::createEditors()
         ShowPlanGrid(*icbRetirePlan->Combo());
     btnPlanConfig = menuButton(p, name("btnPlanConfig"), FPlanConfigMenu);
     btnPlanConfig->setToolTip(QStringLiteral("Retirement Plan Configuration"));
-    addRow(plan, QStringLiteral("Retirement Plan"), withButton(icbRetirePlan, btnPlanConfig));
+    // The plan's caption stands above it, so that the drop-down has the group's whole width for
+    // long plan names.
+    auto* planCaption = new QLabel(QStringLiteral("Retirement Plan"), p);
+    planCaption->setBuddy(icbRetirePlan->Combo());
+    plan->addRow(planCaption);
+    QWidget* planRow = withButton(icbRetirePlan, btnPlanConfig);
+    plan->addRow(planRow);
+    FRows.emplace_back(planRow, plan);
     // The note and its help link share one row.
     auto* planWarning = new QWidget(p);
     planWarning->setObjectName(name("pnlPlanWarning"));

@@ -106,10 +106,12 @@ void Tframe72tPayoutOptions::UpdateDisplay()
     for (double v : results)
         set->append(v);
     series->append(set);
-    // Each bar names its amount in the currency format (the chart's own value labels cannot).
-    auto mark = [](double v) { return core::FormatFloat(S("$#,0.00"), v); };
+    // Each bar names its amount in the currency format (the chart's own value labels cannot), on a
+    // line of its own: the labels are rich text, and the axis cuts a label wider than its share of
+    // a printed chart.
+    auto mark = [](double v) { return S("<br>") + core::FormatFloat(S("$#,0.00"), v); };
     categories->setCategories(
-        {S("Divided by Life Expectancy\n") + mark(results[0]), S("Amortized\n") + mark(results[1]), S("Annuitized\n") + mark(results[2])});
+        {S("Divided by Life Expectancy") + mark(results[0]), S("Amortized") + mark(results[1]), S("Annuitized") + mark(results[2])});
     categories->setLabelsColor(
         settings::TChartConfig::GetFontColor(FPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay));
     core::SetMoneyAxisRange(values, std::max({results[0], results[1], results[2]}), 0.2);

@@ -74,6 +74,7 @@
 #include "testsupport/typing.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
+#include "testsupport/x11_desktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -417,20 +418,26 @@ TEST_F(QuickGapWindowTest, AVisiblePlansCheckTakenWithEnterReachesTheWindow)
     EXPECT_EQ(changes, 1);
 }
 
-// The plan list shows the long names of the sample plans whole.
+// The plan list shows the long names of the sample plans whole, also once a plan that adds its
+// own rows and buttons is chosen, on a 1600 and on a 1280 pixel wide screen.
 TEST_F(QuickGapWindowTest, TheRetirementPlanListShowsLongPlanNamesWhole)
 {
     auto w = open();
-    w->resize(1280, 800);
-    w->show();
-    QCoreApplication::processEvents();
     auto* plan = w->findChild<clients::TPlanPickCombo*>(QStringLiteral("icbRetirePlan_C"));
     ASSERT_NE(plan, nullptr);
     QComboBox* combo = plan->Combo();
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    EXPECT_GE(text.width(), combo->fontMetrics().horizontalAdvance(QStringLiteral("Sample Ohio Public Employees Plan (Traditional)")));
+    for (const QSize screen : {QSize(1600, 1000), QSize(1280, 800)})
+        for (const int planID : {156, 183}) {
+            choosePlan(w->DataEntry().Person(CS::csClient), planID);
+            w->resize(screen);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            EXPECT_GE(text.width(), combo->fontMetrics().horizontalAdvance(combo->currentText()))
+                << combo->currentText().toStdString() << " at " << screen.width();
+        }
 }
 
 // The household of the save-and-reopen test: a client with a defined-contribution plan and a
@@ -1373,6 +1380,42 @@ TEST_F(QuickGapWindowTest, TheSalaryMethodWindowClosesWhenLeftAndNeverWritesInto
     EXPECT_EQ(master.GetCSDataset(CS::csSpouse).FieldByName(QStringLiteral("DBFASMethod")).AsInteger(), storedMethod);
     // The survivor options' rows made for the freed account are not written through either.
     page->SelectOptionRow(1);
+}
+
+// On a desktop with a window manager the salary method window takes the focus when its button is
+// clicked, so that Escape and a click outside reach it at once. The test runs itself again on a
+// private X server with the openbox window manager.
+TEST_F(QuickGapWindowTest, TheSalaryMethodWindowTakesTheFocusOnADesktop)
+{
+    if (!testsupport::OnPrivateDesktop()) {
+        const testsupport::DesktopRun run = testsupport::RunOnPrivateDesktop(
+            QStringLiteral("QuickGapWindowTest.TheSalaryMethodWindowTakesTheFocusOnADesktop"), QSize(1600, 1000));
+        if (!run.available)
+            GTEST_SKIP() << "xvfb-run and openbox are needed";
+        EXPECT_TRUE(run.Passed()) << run.output.constData();
+        return;
+    }
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    testsupport::ProcessEventsFor(1000);
+    ASSERT_EQ(QApplication::activeWindow(), w.get());
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("btnFASMethod"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    button->click();
+    testsupport::ProcessEventsFor(1500);
+    auto* dialog = w->findChild<TfrmDBFASMethod*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible()) << "closed as soon as it opened";
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
+    if (QWidget* focus = QApplication::focusWidget(); focus && dialog->isVisible()) {
+        // Escape goes to the window that has the focus.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &escape);
+        testsupport::ProcessEventsFor(500);
+        EXPECT_FALSE(w->findChild<TfrmDBFASMethod*>()) << "Escape closes and frees it";
+    }
 }
 
 TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridFollowsItsViewOptionsAndTakesCustomValues)

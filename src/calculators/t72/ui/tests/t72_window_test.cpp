@@ -272,6 +272,7 @@ TEST_F(T72WindowTest, TheReportPrintsTheCalculationsFigures)
                                   core::CurrToStrCurrency(c.DistByLifeExpect()), QStringLiteral("$250,000"), QStringLiteral("6/15/1970"),
                                   QStringLiteral("Divided by Life Expectancy"), QStringLiteral("Amortized")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << "the chart's labels print whole\n" << text.toStdString();
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         QFile out(dir + QStringLiteral("/t72.pdf"));
         if (out.open(QIODevice::WriteOnly))
