@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace qarn::shell {
 namespace {
@@ -47,12 +48,7 @@ struct KnownFault {
     const char* Field;
     const char* Fault;
 };
-const KnownFault kKnownFaults[] = {
-    // Found by this round trip, not mended yet: the spouse page's retirement age and month come
-    // back blank and January (the spouse has no date of birth here, its date editor being left
-    // out above; to look at again once dates are typed).
-    {"TfrmEstSocialSecurity", "Spouse/Personal Information|Retirement ", "the spouse's retirement age and month are not kept"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // Choices of how a window shows its figures in this visit, not data of the client: not kept (a
 // full page grid hides the inputs).
