@@ -144,8 +144,10 @@ QString ValueFor(const QWidget* aEditor, int aVariant)
         const QDate lo = date->minimumDate(), hi = date->maximumDate();
         // A date of the editor's own sort: one a little before the shown one, else the middle.
         // A blank one takes a recent date, as an employment or start date would be, where the
-        // range has it (the middle of a wide range lies centuries away).
-        const QDate recent = QDate::currentDate().addYears(-(5 + n));
+        // range has it (the middle of a wide range lies centuries away); a date of birth one of a
+        // working adult.
+        const bool birth = aEditor->objectName().contains(QLatin1String("DOB"), Qt::CaseInsensitive);
+        const QDate recent = QDate::currentDate().addYears(-((birth ? 40 : 5) + n));
         QDate d = date->date() > lo.addDays(400) ? date->date().addMonths(-(2 + n))
                   : recent > lo && recent <= hi  ? recent
                                                  : lo.addDays(lo.daysTo(hi) / 2 + 31 * n);
