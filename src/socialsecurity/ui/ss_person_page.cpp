@@ -376,6 +376,11 @@ void TfrmSSPersonBase::BindChange(QWidget* aEditor, const QString& aKey)
 
 void TfrmSSPersonBase::WriteField(const QString& aKey)
 {
+    // A spouse included here for a client without one gets the person row its fields belong to
+    // (else what is typed for the spouse goes nowhere and comes back blank).
+    if (personField_[aKey] && cs_ == TClientSpouse::csSpouse && Data() && Data()->IncludeSpouse && !PersonRow() &&
+        clients::dmMasterExists())
+        clients::dmMaster().SetHasSpouse(true);
     db::TDBDataset* ds = personField_[aKey] ? PersonRow() : SSRow();
     QWidget* e = Editor(aKey);
     if (!ds || !e || !ds->HasField(aKey))

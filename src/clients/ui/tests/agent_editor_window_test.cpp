@@ -6,6 +6,7 @@
 #include "db/db_access.h"
 #include "support/client_db.h"
 #include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QFont>
@@ -135,6 +136,58 @@ TEST_F(AgentEditorWindowTest, KeysAndCellEditors)
     view->setCurrentIndex(grid.index(1, Col::colLoginName));
     QApplication::sendEvent(view, &ctrlDelete);
     EXPECT_EQ(grid.rowCount(), 1);
+}
+
+// The agents as the administrator keeps their list: one renamed and one added under names typed
+// into the grid (select all, type, Tab), another deleted; after OK the stored agents follow, and
+// the editor opened again lists them.
+TEST_F(AgentEditorWindowTest, RenamedAddedAndDeletedAgentsAreTheStoredAgents)
+{
+    const auto stored = [this] {
+        return QueryText(*access, QStringLiteral("select list(LoginName, '|') from (select LoginName from AgentInfo order by LoginName)"));
+    };
+    const auto listed = [](TfrmAgentEditor& form) {
+        QStringList names;
+        for (int r = 0; r < form.Grid().rowCount(); ++r)
+            names << form.Grid().data(form.Grid().index(r, Col::colLoginName), Qt::DisplayRole).toString();
+        names.sort();
+        return names.join(QLatin1Char('|'));
+    };
+    {
+        TfrmAgentEditor form(*access, anne);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        QTableView* view = form.View();
+        TAgentGridModel& grid = form.Grid();
+        const auto typeName = [&](int aRow, const QString& aName) {
+            view->setCurrentIndex(grid.index(aRow, Col::colLoginName));
+            view->edit(view->currentIndex());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            testsupport::TypeKeys(editor, aName);
+            testsupport::PressKey(editor, Qt::Key_Tab);
+            QApplication::processEvents();
+        };
+        typeName(0, QStringLiteral("Annette"));
+        child<QToolButton>(form, "navAppend")->click();
+        ASSERT_EQ(grid.rowCount(), 3);
+        typeName(2, QStringLiteral("Dora"));
+        grid.setData(grid.index(2, Col::colPassword1), QStringLiteral("dora-pw"), Qt::EditRole);
+        grid.setData(grid.index(2, Col::colPassword2), QStringLiteral("dora-pw"), Qt::EditRole);
+        view->setCurrentIndex(grid.index(1, Col::colLoginName));
+        child<QToolButton>(form, "navDelete")->click();
+        EXPECT_EQ(listed(form).toStdString(), "Annette|Dora");
+        auto* ok = child<QPushButton>(form, "btnOK");
+        ASSERT_TRUE(ok->isEnabled()) << qPrintable(child<QLabel>(form, "lblInvalid")->text());
+        ok->click();
+    }
+    EXPECT_EQ(stored().toStdString(), "Annette|Dora");
+    TfrmAgentEditor again(*access, anne);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(listed(again).toStdString(), "Annette|Dora");
 }
 
 TEST_F(AgentEditorWindowTest, CancelAndAFailedSaveWriteNothing)

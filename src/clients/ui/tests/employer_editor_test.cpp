@@ -128,14 +128,17 @@ TEST_F(EmployerEditorTest, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaving)
                 aVisit();
             }
     };
-    // Found by this round trip, not mended yet: "Custom Plan" chosen as a plan's type comes back
-    // as "401(k)" (with no custom plan picked for it).
-    const auto notYet = [](const QString& key, const QWidget*) {
-        return key == QLatin1String("icb457Type") || key == QLatin1String("icbTSAType");
-    };
-    auto shown = [&everyPage, &notYet](TfrmEmployer& editor) {
+    // "Custom Plan" as a plan's type holds only with a custom plan picked for it (without one the
+    // file falls back to the first plan type): the office has two to pick from.
+    db::stored::SetSharedDBAccess(access.get());
+    for (const char* name : {"Acme 401(k)", "Beta 401(k)"})
+        plans::GetCustomPensionPlansDM().CreatePlan(
+            QString::fromLatin1(name), true,
+            QStringLiteral("[Main]\r\nVersion=1\r\nPlanType=2\r\nDCPlanType=2\r\n[DC]\r\nERPercent=2\r\n"));
+    std::shared_ptr<void> noOfficeDatabase(nullptr, [](void*) { db::stored::SetSharedDBAccess(nullptr); });
+    auto shown = [&everyPage](TfrmEmployer& editor) {
         QMap<QString, QString> all;
-        everyPage(editor, [&] { all.insert(testsupport::ShownValues(&editor, notYet)); });
+        everyPage(editor, [&] { all.insert(testsupport::ShownValues(&editor)); });
         return all;
     };
     QMap<QString, QString> typed;
@@ -147,7 +150,7 @@ TEST_F(EmployerEditorTest, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaving)
         QApplication::processEvents();
         editor.SetAdvancedMode(true);
         int n = 0;
-        everyPage(editor, [&] { n += static_cast<int>(testsupport::TypeOverEveryEditor(&editor, n, notYet).size()); });
+        everyPage(editor, [&] { n += static_cast<int>(testsupport::TypeOverEveryEditor(&editor, n).size()); });
         ASSERT_GT(n, 0);
         ASSERT_EQ(editor.CurrentEmployerID(), 4);
         typed = shown(editor);
@@ -416,6 +419,53 @@ TEST_F(EmployerEditorTest, NewFilesNeedAUniqueName)
     EXPECT_EQ(
         QueryText(*access, QStringLiteral("select Employer_Name from EmployerInfo where Employer_Id = %1").arg(editor.CurrentEmployerID())),
         QStringLiteral("Clinic North"));
+}
+
+// The employer files as the adviser keeps their list: one made and one renamed under names typed
+// into the name dialog, another deleted; the stored files follow, by name and id.
+TEST_F(EmployerEditorTest, NewRenamedAndDeletedFilesAreTheStoredFiles)
+{
+    const auto stored = [this] {
+        return QueryText(*access, QStringLiteral("select list(Employer_Id || '=' || Employer_Name, '|') from "
+                                                 "(select Employer_Id, Employer_Name from EmployerInfo order by Employer_Name)"));
+    };
+    ASSERT_EQ(stored(), QStringLiteral("7=Hospital|4=School District"));
+    TfrmEmployer editor(*access);
+    editor.SetEmployerID(4);
+    editor.show();
+    QApplication::processEvents();
+    QString name;
+    int deleting = 0;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* named = qobject_cast<TfrmEmployerNew*>(modal)) {
+            named->NameEdit()->setFocus();
+            named->NameEdit()->selectAll();
+            testsupport::TypeKeys(named->NameEdit(), name);
+            named->OKButton()->click();
+        } else if (auto* select = qobject_cast<TfrmEmployerSelect*>(modal); select && select->isVisible() && select->List()->count() > 0) {
+            for (int i = 0; i < select->List()->count(); ++i)
+                if (select->List()->item(i)->text() == QLatin1String("Hospital"))
+                    select->List()->setCurrentRow(i);
+            deleting = select->EmployerID();
+            select->SetModalResult(core::mrOk);
+        }
+    });
+    name = QStringLiteral("Clinic North");
+    editor.NewEmployerFile();
+    const int made = editor.CurrentEmployerID();
+    ASSERT_GT(made, 0);
+    ASSERT_NE(made, 4);
+    name = QStringLiteral("Clinic South");
+    editor.RenameEmployerFile();
+    editor.SaveEmployerFile();
+    EXPECT_FALSE(editor.DataModified());
+    editor.DeleteEmployerFile();
+    EXPECT_EQ(deleting, 7);
+    EXPECT_EQ(stored(), QStringLiteral("%1=Clinic South|4=School District").arg(made));
+    EXPECT_EQ(editor.CurrentEmployerID(), made);
 }
 
 TEST_F(EmployerEditorTest, DeleteOffersOnlyUnusedOtherFiles)

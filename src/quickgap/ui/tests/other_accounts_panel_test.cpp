@@ -22,6 +22,7 @@
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/window/client_file.h"
 
 #include <QApplication>
@@ -161,6 +162,62 @@ TEST_F(OtherAccountsPanelTest, AddRenameAndDeleteAccounts)
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where CashInfusion_ID = %1").arg(id)), 0);
     EXPECT_EQ(k.Group->Caption(), QStringLiteral("Lump Sum (1)"));
     EXPECT_EQ(k.List->Grid()->count(), 1);
+}
+
+// Each kind of account as the adviser keeps its list: two added, the second renamed by typing over
+// its name (select all, type, Tab), the first deleted; the stored rows follow at once, and the
+// client saved and opened again lists the renamed one alone.
+TEST_F(OtherAccountsPanelTest, AddedRenamedAndDeletedAccountsAreTheStoredRows)
+{
+    struct Kind {
+        const char* ClassName;
+        const char* Table;
+        const char* NameColumn;
+        const char* Renamed;
+    };
+    const Kind kinds[] = {{"TframePenCashFlowSavings", "SavingsInfo", "Fund_Name", "Trip Savings"},
+                          {"TframeRetireKnownCashFlows", "KnownIncomeInfo", "KnownSavigns_Name", "Trip Rental"},
+                          {"TframeRetireLumpSum", "CashInfusionInfo", "Fund_Name", "Trip House Sale"}};
+    for (const Kind& kd : kinds) {
+        SCOPED_TRACE(kd.ClassName);
+        const auto storedNames = [&] {
+            return testsupport::QueryText(file.Access(), QStringLiteral("select list(%1, '|') from %2 where Client_ID = %3")
+                                                             .arg(QLatin1String(kd.NameColumn), QLatin1String(kd.Table))
+                                                             .arg(file.ClientID()));
+        };
+        const auto listed = [&](TfrmQuickGap& w) {
+            QStringList names;
+            QListWidget* grid = kind(w, kd.ClassName).List->Grid();
+            for (int i = 0; i < grid->count(); ++i)
+                names << grid->item(i)->text();
+            return names.join(QLatin1Char('|'));
+        };
+        {
+            auto w = openAccounts();
+            QApplication::setActiveWindow(w.get());
+            TActTypeControls& k = kind(*w, kd.ClassName);
+            k.List->AddClicked();
+            settle();
+            const int first = k.List->FocusedActID();
+            k.List->AddClicked();
+            settle();
+            ASSERT_EQ(k.List->Grid()->count(), 2);
+            ASSERT_NE(k.Editor, nullptr);
+            testsupport::EnterValue(k.Editor->ActNameEditor(), QString::fromLatin1(kd.Renamed));
+            settle();
+            w->OtherActs().AskDeleteAccount = [](const QString&) { return true; };
+            k.List->SetFocusedActID(first);
+            k.List->DeleteClicked();
+            settle();
+            EXPECT_EQ(listed(*w).toStdString(), kd.Renamed);
+            EXPECT_EQ(storedNames().toStdString(), kd.Renamed) << "the stored rows";
+            w->SaveClient();
+        }
+        master.LoadFile(master.ClientID());
+        auto w = openAccounts();
+        EXPECT_EQ(listed(*w).toStdString(), kd.Renamed) << "after the client was opened again";
+        EXPECT_EQ(storedNames().toStdString(), kd.Renamed) << "the stored rows after the client was opened again";
+    }
 }
 
 TEST_F(OtherAccountsPanelTest, LumpSumEditsReachTheProjectionAndSurviveReopening)

@@ -19,6 +19,7 @@
 #include "testsupport/label_heights.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/typing.h"
 #include "testsupport/window/window_report_pdf.h"
 
@@ -585,6 +586,64 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     QCoreApplication::processEvents();
     EXPECT_EQ(dob->date(), QDate(1966, 3, 15)) << dob->text().toStdString();
     EXPECT_TRUE(host.Data()->Client().DOBValid());
+}
+
+// The client's and the spouse's pages as the adviser types over every field (select all, type,
+// Tab): saved, and the window opened again on the client shows each value; also for a spouse
+// included here for a client whose file has none yet.
+TEST_F(SSWindowTest, WhatIsTypedOnEitherPersonsPageIsShownAgainAfterReopening)
+{
+    struct Case {
+        const char* Person;
+        bool SpouseInFile;
+    };
+    // The file without a spouse comes first: the others give it one.
+    for (const Case& c : {Case{"Linda", false}, Case{"Robert", true}, Case{"Linda", true}}) {
+        const char* person = c.Person;
+        SCOPED_TRACE(std::string(person) + (c.SpouseInFile ? "" : ", no spouse in the file"));
+        MakeCouple(c.SpouseInFile);
+        if (!c.SpouseInFile) {
+            db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
+            ss.Edit();
+            ss.FieldByName(S("IncludeSpouse")).SetAsString(S("T"));
+            dmSocialSecData()->SaveClient();
+        }
+        const int id = clients::dmMaster().ClientID();
+        const auto pageOf = [&](TfrmEstSocialSecurity& w) {
+            TfrmSocialSecurityCalc& host = w.Host();
+            host.SelectPage(TabOf(host, person));
+            QApplication::processEvents();
+            return host.PageControl()->currentWidget();
+        };
+        // The "Include Spouse" box is left as it is: without it the spouse's page is not shown.
+        const testsupport::RoundTripSkip household = [](const QString& key, const QWidget*) {
+            return key.contains(QLatin1String("Household|"));
+        };
+        QMap<QString, QString> typed;
+        {
+            TfrmEstSocialSecurity w;
+            bool go = true;
+            w.LoadClient(go);
+            w.resize(1280, 820);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QWidget* page = pageOf(w);
+            ASSERT_EQ(w.Host().PageControl()->tabText(w.Host().PageControl()->currentIndex()), QLatin1String(person));
+            ASSERT_FALSE(testsupport::TypeOverEveryEditor(page, 3, household).isEmpty());
+            typed = testsupport::ShownValues(page, household);
+            w.SaveClient();
+            clients::dmMaster().SaveData();
+        }
+        clients::dmMaster().LoadFile(id);
+        dmSocialSecData()->LoadClient();
+        TfrmEstSocialSecurity again;
+        bool go = true;
+        again.LoadClient(go);
+        again.resize(1280, 820);
+        again.show();
+        EXPECT_EQ(testsupport::RoundTripDifferences(typed, testsupport::ShownValues(pageOf(again), household)).join('\n').toStdString(),
+                  "");
+    }
 }
 
 // Saved picks that no longer load are named with their reason instead of disappearing.

@@ -9,6 +9,7 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "shell/program_registrations.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace qarn::shell {
 namespace {
@@ -47,12 +49,7 @@ struct KnownFault {
     const char* Field;
     const char* Fault;
 };
-const KnownFault kKnownFaults[] = {
-    // Found by this round trip, not mended yet: the spouse page's retirement age and month come
-    // back blank and January (the spouse has no date of birth here, its date editor being left
-    // out above; to look at again once dates are typed).
-    {"TfrmEstSocialSecurity", "Spouse/Personal Information|Retirement ", "the spouse's retirement age and month are not kept"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 // Choices of how a window shows its figures in this visit, not data of the client: not kept (a
 // full page grid hides the inputs).
@@ -87,6 +84,29 @@ void showEveryField(const QString& aProgram, QWidget* aForm)
                 QCoreApplication::processEvents();
                 break;
             }
+}
+
+// The views a window switches between in place, each with fields of its own (the paycheck's
+// editors and its 1040 inputs), the first shown again at the end; the window itself for a window
+// of one view. (The pay projection's inputs are not kept yet: typed over, its quick changes come
+// back as before, and the window then asks about changes after a restart; to add once mended.)
+void eachView(QWidget* aForm, const std::function<void(const QString& aView)>& aVisit)
+{
+    auto* pay = qobject_cast<paycheck::ui::TfrmPayCalc*>(aForm);
+    if (!pay) {
+        aVisit(QString());
+        return;
+    }
+    int view = 0;
+    for (void (paycheck::ui::TfrmPayCalc::*show)() :
+         {&paycheck::ui::TfrmPayCalc::ShowPaycheckEditors, &paycheck::ui::TfrmPayCalc::Show1040Analysis}) {
+        (pay->*show)();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        aVisit(QStringLiteral("view %1: ").arg(view++));
+    }
+    pay->ShowPaycheckEditors();
+    QCoreApplication::processEvents();
 }
 
 // The programs of the ribbon, by class name; the list is made once the windows are registered.
@@ -231,11 +251,14 @@ protected:
     QMap<QString, QString> shown(clients::TCalculateForm* aForm)
     {
         QMap<QString, QString> all;
-        eachPage(aForm, [&] {
-            const QString program = QString::fromStdString(GetParam());
-            const QMap<QString, QString> page = ShownValues(
-                aForm, [&](const QString& key, const QWidget* editor) { return leftOut(program, key, editor); });
-            all.insert(page);
+        eachView(aForm, [&](const QString& view) {
+            eachPage(aForm, [&] {
+                const QString program = QString::fromStdString(GetParam());
+                const QMap<QString, QString> page = ShownValues(
+                    aForm, [&](const QString& key, const QWidget* editor) { return leftOut(program, key, editor); });
+                for (auto it = page.begin(); it != page.end(); ++it)
+                    all.insert(view + it.key(), it.value());
+            });
         });
         return all;
     }
@@ -248,10 +271,12 @@ TEST_P(ProgramRoundTrip, WhatIsTypedIntoEveryFieldIsShownAgainAfterSaveReopenAnd
     const QString program = QString::fromStdString(GetParam());
     QStringList typed;
     auto typeOver = [&] {
-        eachPage(form, [&] {
-            typed << TypeOverEveryEditor(form, static_cast<int>(typed.size()), [&](const QString& key, const QWidget* editor) {
-                typing = key;
-                return leftOut(program, key, editor);
+        eachView(form, [&](const QString&) {
+            eachPage(form, [&] {
+                typed << TypeOverEveryEditor(form, static_cast<int>(typed.size()), [&](const QString& key, const QWidget* editor) {
+                    typing = key;
+                    return leftOut(program, key, editor);
+                });
             });
         });
     };
