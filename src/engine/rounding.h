@@ -4,6 +4,7 @@
 
 #include "core/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,9 +15,11 @@ namespace qarn::engine {
 // than setting the mode around each call (the same result, many times faster).
 inline core::Money Cents(long double aValue)
 {
-    if (aValue == 0)
+    if (aValue == 0 || std::isnan(aValue))
         return core::Money();
-    const long double cents = aValue * 100.0L;
+    // Beyond what money holds (a solver's far probe) the amount stays at the largest one.
+    constexpr long double kMostCents = static_cast<long double>(INT64_MAX / (core::Money::Scale / 100));
+    const long double cents = std::clamp(aValue * 100.0L, -kMostCents, kMostCents);
     long long r;
 #if defined(__x86_64__) || defined(__i386__)
     // llrintl without the call: the x87 store rounds by the control word (nearest, ties to even).

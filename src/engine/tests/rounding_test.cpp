@@ -67,3 +67,13 @@ TEST(Rounding, QuickPathGivesWhatTheDecimalTextGives)
             }
     }
 }
+
+// A solver probing far beyond any real amount (the interest calculator's bisection) gets the
+// largest amount money holds, never a wrapped one; a value that is no number is no amount.
+TEST(Rounding, AmountsBeyondWhatMoneyHoldsStayAtTheLargest)
+{
+    const qarn::core::Money most = qarn::core::Money::fromRaw(INT64_MAX / 100 * 100);
+    EXPECT_EQ(Cents(1.0e20L), most);
+    EXPECT_EQ(Cents(-1.0e20L), qarn::core::Money::fromRaw(-(INT64_MAX / 100 * 100)));
+    EXPECT_EQ(Cents(std::nanl("")), qarn::core::Money());
+}
