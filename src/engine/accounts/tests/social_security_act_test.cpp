@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 using namespace qarn::engine;
@@ -72,6 +73,67 @@ TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
     EXPECT_DOUBLE_EQ(taxable, 1.0);
 }
 
+namespace {
+
+struct CouplePerson {
+    DateTime DOB;
+    int RetireAge;
+    int RetireMonth;
+    int LifeExpectAge;
+};
+
+// A couple on benefits without cost-of-living increases: the client claims at 62 and 1 month on a
+// PIA of 2,000 with the survivor benefit included, the spouse's own PIA is 500, claimed at the age
+// given (0: at retirement).
+struct SurvivorCouple {
+    SurvivorCouple(const CouplePerson& aClient, const CouplePerson& aSpouse, double aSpouseClaimAge)
+    {
+        mgr.Settings().SetRetireCOLA(0);
+        mgr.SetPerson(TClientSpouse::csClient, &client);
+        mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
+        client.SetSpouse(&spouse);
+        spouse.SetSpouse(&client);
+        for (auto [p, d] : {std::pair{&client, aClient}, std::pair{&spouse, aSpouse}}) {
+            p->SetDOB(d.DOB);
+            p->SetRetireAgeInt(d.RetireAge);
+            p->SetRetireMonth(d.RetireMonth);
+            p->SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+            p->SetRetireLifeExpectAgeData(d.LifeExpectAge);
+        }
+        clientSS = std::make_unique<TSocialSecurityAct>(&mgr, &client);
+        spouseSS = std::make_unique<TSocialSecurityAct>(&mgr, &spouse);
+        for (auto [ss, pia, claimAge] :
+             {std::tuple{clientSS.get(), 2000, 62 + 1.0 / 12}, std::tuple{spouseSS.get(), 500, aSpouseClaimAge}}) {
+            ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
+            ss->SetManualValue(Money::fromUnits(pia));
+            if (claimAge > 0) {
+                ss->SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+                ss->SetManualStartAge(claimAge);
+            } else {
+                ss->SetStartMethod(TSocialSecurityStartMethod::sssmRetireAge);
+            }
+        }
+        clientSS->SetIncludeSurvivorBene(true);
+    }
+
+    // What the spouse's account pays for the month ending on the date given.
+    Money paidToSpouse(DateTime aMonthEnd)
+    {
+        TRetireMonthContext context;
+        context.Person = &spouse;
+        context.Init(aMonthEnd, qarn::core::PrevMonthLastDay(aMonthEnd));
+        double taxable = 0;
+        return spouseSS->RequestFunds(context, taxable);
+    }
+
+    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
+    TRetireActMgr mgr;
+    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
+    std::unique_ptr<TSocialSecurityAct> clientSS, spouseSS;
+};
+
+} // namespace
+
 // A widow(er)'s limit: where the deceased claimed early, the survivor at or past full retirement
 // age gets the larger of the deceased's benefit and 82.5 % of the deceased's PIA (42 U.S.C.
 // 402(e)(2)(D); POMS RS 00615.320), the rule the claiming engine applies too. Both born 10 March
@@ -79,83 +141,30 @@ TEST(SocialSecurityAct, EstimatedMonthsFromRetirementWithJanuaryCOLA)
 // 1,408) and dies at 75; the spouse's own PIA is 500. In June 2040 the spouse, 76, gets 1,650.
 TEST(SocialSecurityAct, SurvivorOfAnEarlyClaimGetsTheWidowsLimit)
 {
-    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
-    TRetireActMgr mgr;
-    mgr.Settings().SetRetireCOLA(0);
-    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
-    mgr.SetPerson(TClientSpouse::csClient, &client);
-    mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
-    client.SetSpouse(&spouse);
-    spouse.SetSpouse(&client);
-    for (auto [p, lifeExpect] : {std::pair{&client, 75}, std::pair{&spouse, 90}}) {
-        p->SetDOB(EncodeDate(1964, 3, 10));
-        p->SetRetireAgeInt(62);
-        p->SetRetireMonth(1);
-        p->SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
-        p->SetRetireLifeExpectAgeData(lifeExpect);
-    }
-    TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
-    for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
-        ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
-        ss->SetManualValue(Money::fromUnits(pia));
-        ss->SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
-        ss->SetManualStartAge(62 + 1.0 / 12);
-    }
-    clientSS.SetIncludeSurvivorBene(true);
-    ASSERT_EQ(clientSS.InitialValue(), Money::fromUnits(1408));
-    ASSERT_TRUE(spouseSS.Active());
-    spouseSS.InitialValue();
-    TRetireMonthContext c;
-    c.Person = &spouse;
-    c.Init(EncodeDate(2040, 6, 30), EncodeDate(2040, 5, 31));
-    double taxable = 0;
-    EXPECT_EQ(spouseSS.RequestFunds(c, taxable), Money::fromUnits(1650));
+    SurvivorCouple couple({EncodeDate(1964, 3, 10), 62, 1, 75}, {EncodeDate(1964, 3, 10), 62, 1, 90}, 62 + 1.0 / 12);
+    ASSERT_EQ(couple.clientSS->InitialValue(), Money::fromUnits(1408));
+    ASSERT_TRUE(couple.spouseSS->Active());
+    couple.spouseSS->InitialValue();
+    EXPECT_EQ(couple.paidToSpouse(EncodeDate(2040, 6, 30)), Money::fromUnits(1650));
 
     // Under the survivor's full retirement age the age reduction applies to the PIA, and the
     // result stays within the limit: 71.5 % of 2,000 is 1,430; 90 % would be 1,800, held to 1,650.
-    EXPECT_EQ(clientSS.SurvivorBenefit(0.715), Money::fromUnits(1430));
-    EXPECT_EQ(clientSS.SurvivorBenefit(0.9), Money::fromUnits(1650));
+    EXPECT_EQ(couple.clientSS->SurvivorBenefit(0.715), Money::fromUnits(1430));
+    EXPECT_EQ(couple.clientSS->SurvivorBenefit(0.9), Money::fromUnits(1650));
 }
 
 // A widow(er)'s benefit starts at 60, an age Social Security reaches the day before the birthday
 // (20 CFR 404.2(c)(4)): the widow born 1 September 1967 is 60 on 31 August 2027, and that month
 // pays 71.5 % of the 2,000 PIA (1,430); July does not. The client, born 10 March 1964, claimed at
-// 62 and 1 month and dies at 63.
+// 62 and 1 month and dies at 63. She retired at 59, before the death, so the survivor benefit is
+// hers from 60.
 TEST(SocialSecurityAct, AWidowsBenefitStartsInTheMonthSocialSecurityCountsHerSixty)
 {
-    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
-    TRetireActMgr mgr;
-    mgr.Settings().SetRetireCOLA(0);
-    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
-    mgr.SetPerson(TClientSpouse::csClient, &client);
-    mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
-    client.SetSpouse(&spouse);
-    spouse.SetSpouse(&client);
-    for (auto [p, dob, lifeExpect] : {std::tuple{&client, EncodeDate(1964, 3, 10), 63}, std::tuple{&spouse, EncodeDate(1967, 9, 1), 90}}) {
-        p->SetDOB(dob);
-        p->SetRetireAgeInt(62);
-        p->SetRetireMonth(1);
-        p->SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
-        p->SetRetireLifeExpectAgeData(lifeExpect);
-    }
-    spouse.SetRetireAgeInt(59); // retired before the death, so the survivor benefit is hers from 60
-    TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
-    for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
-        ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
-        ss->SetManualValue(Money::fromUnits(pia));
-        ss->SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
-        ss->SetManualStartAge(62 + 1.0 / 12);
-    }
-    clientSS.SetIncludeSurvivorBene(true);
-    clientSS.InitialValue();
-    spouseSS.InitialValue();
-    TRetireMonthContext c;
-    c.Person = &spouse;
-    double taxable = 0;
-    c.Init(EncodeDate(2027, 7, 31), EncodeDate(2027, 6, 30));
-    EXPECT_EQ(spouseSS.RequestFunds(c, taxable), Money());
-    c.Init(EncodeDate(2027, 8, 31), EncodeDate(2027, 7, 31));
-    EXPECT_EQ(spouseSS.RequestFunds(c, taxable), Money::fromUnits(1430));
+    SurvivorCouple couple({EncodeDate(1964, 3, 10), 62, 1, 63}, {EncodeDate(1967, 9, 1), 59, 1, 90}, 62 + 1.0 / 12);
+    couple.clientSS->InitialValue();
+    couple.spouseSS->InitialValue();
+    EXPECT_EQ(couple.paidToSpouse(EncodeDate(2027, 7, 31)), Money());
+    EXPECT_EQ(couple.paidToSpouse(EncodeDate(2027, 8, 31)), Money::fromUnits(1430));
 }
 
 // A survivor still working at the death takes the survivor benefit as the projection takes her
@@ -167,36 +176,10 @@ TEST(SocialSecurityAct, AWidowsBenefitStartsInTheMonthSocialSecurityCountsHerSix
 // (42 U.S.C. 402(e)(2)(D)). Nothing is paid while she works.
 TEST(SocialSecurityAct, ASurvivorNotYetRetiredTakesTheBenefitAtRetirementReducedForThatAge)
 {
-    qarn::core::FixedClock clock{EncodeDate(2025, 12, 1)};
-    TRetireActMgr mgr;
-    mgr.Settings().SetRetireCOLA(0);
-    TRetirePersonBase client{&mgr, TClientSpouse::csClient}, spouse{&mgr, TClientSpouse::csSpouse};
-    mgr.SetPerson(TClientSpouse::csClient, &client);
-    mgr.SetPerson(TClientSpouse::csSpouse, &spouse);
-    client.SetSpouse(&spouse);
-    spouse.SetSpouse(&client);
-    client.SetDOB(EncodeDate(1964, 3, 10));
-    client.SetRetireAgeInt(62);
-    client.SetRetireMonth(1);
-    client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
-    client.SetRetireLifeExpectAgeData(63);
-    spouse.SetDOB(EncodeDate(1966, 3, 10));
-    spouse.SetRetireAgeInt(62);
-    spouse.SetRetireMonth(3);
-    spouse.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
-    spouse.SetRetireLifeExpectAgeData(90);
-    TSocialSecurityAct clientSS(&mgr, &client), spouseSS(&mgr, &spouse);
-    for (auto [ss, pia] : {std::pair{&clientSS, 2000}, std::pair{&spouseSS, 500}}) {
-        ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
-        ss->SetManualValue(Money::fromUnits(pia));
-        ss->SetStartMethod(TSocialSecurityStartMethod::sssmRetireAge);
-    }
-    clientSS.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
-    clientSS.SetManualStartAge(62 + 1.0 / 12);
-    clientSS.SetIncludeSurvivorBene(true);
-    ASSERT_EQ(clientSS.InitialValue(), Money::fromUnits(1408));
-    ASSERT_EQ(spouse.RetireDate(), EncodeDate(2028, 3, 31));
-    ASSERT_TRUE(spouseSS.Active());
+    SurvivorCouple couple({EncodeDate(1964, 3, 10), 62, 1, 63}, {EncodeDate(1966, 3, 10), 62, 3, 90}, 0);
+    ASSERT_EQ(couple.clientSS->InitialValue(), Money::fromUnits(1408));
+    ASSERT_EQ(couple.spouse.RetireDate(), EncodeDate(2028, 3, 31));
+    ASSERT_TRUE(couple.spouseSS->Active());
     const struct {
         DateTime month;
         std::int64_t paid;
@@ -204,14 +187,8 @@ TEST(SocialSecurityAct, ASurvivorNotYetRetiredTakesTheBenefitAtRetirementReduced
                  {EncodeDate(2028, 3, 31), 0},
                  {EncodeDate(2028, 4, 30), 1599},
                  {EncodeDate(2035, 4, 30), 1599}};
-    for (const auto& c : cases) {
-        TRetireMonthContext context;
-        context.Person = &spouse;
-        context.Init(c.month, qarn::core::PrevMonthLastDay(c.month));
-        double taxable = 0;
-        EXPECT_EQ(spouseSS.RequestFunds(context, taxable), Money::fromUnits(c.paid))
-            << qarn::core::DateToInvariantString(c.month).toStdString();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(couple.paidToSpouse(c.month), Money::fromUnits(c.paid)) << qarn::core::DateToInvariantString(c.month).toStdString();
 }
 
 // The estimate pays a benefit in full from its start; started before full retirement age while
