@@ -11,6 +11,7 @@
 #include "painted_image.h"
 #include "plans/pension_plan.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/ui/account_retire_values_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
@@ -24,6 +25,7 @@
 #include <QBarCategoryAxis>
 #include <QChartView>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QScrollArea>
@@ -224,6 +226,47 @@ TEST_F(GapResultPagesTest, ACostOfWaitingWithNoMonthLeftSaysSoInsteadOfAnEmptyFr
             << "the statement stands whole inside the plot area";
         look(*page, QStringLiteral("cost_of_waiting_stated.png"));
     }
+}
+
+// The balances written over the Accounts at Retirement bars read in the money form ("$355,539",
+// never "$355539"), and go when the legend names the bars of their own colours.
+TEST_F(GapResultPagesTest, AccountBalancesOverTheBarsReadInTheMoneyForm)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmAccountValuesAtRetirement>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetChartType(true);
+    page->EachDiffColor()->setChecked(false);
+    page->UpdateDisplay(false);
+    settle();
+    auto shownTexts = [&] {
+        QStringList texts;
+        for (QGraphicsItem* item : page->Chart()->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                texts << t->toPlainText();
+            else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                texts << t->text();
+        }
+        return texts;
+    };
+    const QStringList texts = shownTexts();
+    const TAccountValuesAtRetirement& v = page->Values();
+    ASSERT_FALSE(v.Points.empty());
+    for (const TRetireBalancePoint& p : v.Points) {
+        ASSERT_GE(p.Value, 1000) << "a balance with thousands";
+        const QString balance = core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(p.Value)});
+        EXPECT_TRUE(texts.contains(balance)) << balance.toStdString() << " in " << texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("$%1").arg(static_cast<qint64>(p.Value))))
+            << texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    page->EachDiffColor()->setChecked(true);
+    settle();
+    for (const TRetireBalancePoint& p : v.Points)
+        EXPECT_FALSE(shownTexts().contains(core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(p.Value)})))
+            << "the legend names the bars";
+    look(*page, QStringLiteral("accounts_at_retirement_values.png"));
 }
 
 // "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on
