@@ -1,5 +1,7 @@
 #include "core/ui/chart_value_labels.h"
 
+#include "core/ui/chart_depth.h"
+
 #include <QBarSet>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
@@ -86,6 +88,9 @@ void TChartValueLabels::Reposition()
         font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
         upright = widest * scale > room;
     }
+    // Drawn with depth, the bars' ends stand off by the depth: the labels keep clear of them.
+    const TChartDepth* depth = TChartDepth::Of(FChart);
+    const double d = depth ? depth->Depth() : 0.0;
     for (std::size_t i = 0; i < FItems.size(); ++i) {
         QGraphicsSimpleTextItem* item = FItems[i];
         item->setFont(font);
@@ -95,10 +100,12 @@ void TChartValueLabels::Reposition()
         const bool below = FBars[i].Value < 0;
         if (FHorizontal) { // beside the bar's end
             const QPointF end = FChart->mapToPosition(QPointF(FBars[i].Value, FBars[i].X), FSeries);
-            item->setPos(below ? end.x() - 4 - box.width() : end.x() + 4, end.y() - box.height() / 2);
+            item->setPos(below ? end.x() - 4 - box.width() : end.x() + 4 + d, end.y() - box.height() / 2 - d / 2);
             continue;
         }
-        const QPointF top = FChart->mapToPosition(QPointF(FBars[i].X, FBars[i].Value), FSeries);
+        QPointF top = FChart->mapToPosition(QPointF(FBars[i].X, FBars[i].Value), FSeries);
+        if (!below)
+            top += QPointF(d / 2, -d);
         if (upright) // turned about its top left corner: the text runs upwards from the bar
             item->setPos(top.x() - box.height() / 2, below ? top.y() + 2 + box.width() : top.y() - 2);
         else

@@ -179,6 +179,8 @@ void TfrmAccountValuesAtRetirement::applyDisplayOptions()
         FValueLabels->SetVisible(!legend->isVisible());
     // The same bars or pie, titles and all, drawn with depth (printed the same way).
     core::TChartDepth::Set(Chart(), lcbView3D->isChecked());
+    if (FValueLabels)
+        FValueLabels->Reposition();
 }
 
 core::TChartDepth* TfrmAccountValuesAtRetirement::DepthChart() const { return core::TChartDepth::Of(Chart()); }

@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/money.h"
+#include "core/ui/chart_depth.h"
 
 #include <QApplication>
 #include <QGraphicsSimpleTextItem>
@@ -92,6 +93,33 @@ TEST(ChartValueLabels, EachBarOrStackReadsItsValueInTheMoneyFormBeyondItsEnd)
                 EXPECT_NEAR(box.center().x(), top.x(), box.width() / 2) << "over its bar";
             }
         }
+    }
+}
+
+// Drawn with depth, a bar's end face stands off above it: its label stands above that face.
+TEST(ChartValueLabels, LabelsKeepClearOfTheEndFacesOfBarsWithDepth)
+{
+    QChartView view;
+    auto* chart = new QChart;
+    view.setChart(chart);
+    auto* series = new QBarSeries;
+    auto* set = new QBarSet(QStringLiteral("Balances"));
+    set->append({355539, 48000});
+    series->append(set);
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    view.resize(900, 500);
+    view.show();
+    QApplication::processEvents();
+    TChartValueLabels labels(chart);
+    labels.Show(series, money);
+    TChartDepth* depth = TChartDepth::Set(chart, true);
+    ASSERT_NE(depth, nullptr);
+    labels.Reposition();
+    for (int i = 0; i < 2; ++i) {
+        const QGraphicsSimpleTextItem* item = labels.Items()[static_cast<std::size_t>(i)];
+        const QPointF top = chart->mapToPosition(QPointF(i, set->at(i)), series);
+        EXPECT_LE(item->mapRectToParent(item->boundingRect()).bottom(), top.y() - depth->Depth() + 1e-6) << i;
     }
 }
 
