@@ -45,7 +45,12 @@ public:
     virtual QString GetHeader1() const { return {}; }
     virtual QString GetHeader2() const { return {}; }
     virtual QString GetHeader3() const { return {}; }
-    virtual double Width() const = 0;
+    // The column's own printed width (inches).
+    virtual double DefaultWidth() const = 0;
+    // The printed width: the column's own, or the wider one the page layout gave it for a heading
+    // or figures that would not show whole (0 goes back to the column's own).
+    double Width() const { return FWidth > 0 ? FWidth : DefaultWidth(); }
+    void SetWidth(double aWidth) { FWidth = aWidth; }
     virtual QString GetValue(int aIndex) const = 0;
     virtual bool HasSameClmGroup(bool aIsSummaryReport, const TRetireRecordReportBaseColumn& aColumn) const;
     // Need, account and total columns answer their group kind; others none.
@@ -66,6 +71,9 @@ protected:
     static QString MoneyCell(core::Money aValue);
     const engine::TRetireValuesTimePeriod* period(int aIndex) const;
     engine::TRetireValuesTimePeriods* FValues;
+
+private:
+    double FWidth = 0;
 };
 
 template <class T> class TReportColumnList {
@@ -102,7 +110,7 @@ class TRetireReportRecordYear : public TRetireReportRecordHeaderColumn {
 public:
     using TRetireReportRecordHeaderColumn::TRetireReportRecordHeaderColumn;
     QString GetHeader3() const override { return QStringLiteral("Year"); }
-    double Width() const override { return 0.4; }
+    double DefaultWidth() const override { return 0.4; }
     QString GetValue(int aIndex) const override;
 };
 
@@ -110,7 +118,7 @@ class TRetireReportRecordDate : public TRetireReportRecordHeaderColumn {
 public:
     using TRetireReportRecordHeaderColumn::TRetireReportRecordHeaderColumn;
     QString GetHeader3() const override { return QStringLiteral("Date"); }
-    double Width() const override { return 0.6; }
+    double DefaultWidth() const override { return 0.6; }
     QString GetValue(int aIndex) const override;
     QString DateFormat = QStringLiteral("m/yyyy");
 };
@@ -120,7 +128,7 @@ public:
     TRetireReportRecordClientAge(engine::TRetireValuesTimePeriods* aValues, const QString& aFirstName, bool aRightLine);
     QString GetHeader2() const override { return FFirstName + QStringLiteral("'s"); }
     QString GetHeader3() const override { return QStringLiteral("Age"); }
-    double Width() const override { return 0.6; }
+    double DefaultWidth() const override { return 0.6; }
     QString GetValue(int aIndex) const override;
 
 protected:
@@ -141,7 +149,7 @@ public:
     QString GetHeader1() const override { return FClientName + QStringLiteral("'s &"); }
     QString GetHeader2() const override { return FSpouseName + QStringLiteral("'s"); }
     QString GetHeader3() const override { return QStringLiteral("Age"); }
-    double Width() const override { return 0.75; }
+    double DefaultWidth() const override { return 0.75; }
     QString GetValue(int aIndex) const override;
 
 private:
@@ -153,7 +161,7 @@ public:
     TRetireReportRecordNeedBase(engine::TRetireValuesTimePeriods* aValues, TRetireNeedValueType aNeedType);
     QString GetHeader1() const override;
     QString GetHeader2() const override;
-    double Width() const override { return 0.8; }
+    double DefaultWidth() const override { return 0.8; }
     int GroupKind() const override { return 1; }
     TRetireNeedValueType NeedType() const { return FNeedType; }
 
@@ -230,7 +238,7 @@ public:
     TRetireReportRecordActIncome(TRetireGridReportActType aActType, engine::TRetireAccount* aAct, bool aRightLine,
                                  engine::TRetireValuesTimePeriods* aValues, bool aIncludeExcessIncome);
     QString GetHeader3() const override { return IncomeHeader; }
-    double Width() const override { return 0.8; }
+    double DefaultWidth() const override { return 0.8; }
     QString GetValue(int aIndex) const override;
     QString IncomeHeader = QStringLiteral("Income");
     plans::TRetireIncomeTaxType TaxType = plans::TRetireIncomeTaxType::rittAfterTax;
@@ -242,7 +250,7 @@ class TRetireReportRecordActBalance : public TRetireRecordBaseAccountColumn {
 public:
     using TRetireRecordBaseAccountColumn::TRetireRecordBaseAccountColumn;
     QString GetHeader3() const override { return QStringLiteral("Balance"); }
-    double Width() const override { return 0.8; }
+    double DefaultWidth() const override { return 0.8; }
     QString GetValue(int aIndex) const override;
 };
 
@@ -252,7 +260,7 @@ public:
         : TRetireRecordBaseActColumn(TRetireGridReportActType::rgratTotals, aValues)
     {}
     QString ActName() const override { return QStringLiteral("Totals"); }
-    double Width() const override { return 0.8; }
+    double DefaultWidth() const override { return 0.8; }
     int GroupKind() const override { return 3; }
 };
 

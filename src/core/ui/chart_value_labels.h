@@ -1,6 +1,8 @@
 // Value labels over the bars of a chart, in the program's own number format: Qt Charts prints a
 // bar's value with a plain number format (no thousands separators, "$40167"), so the labels are
 // text items of the chart, laid above each bar (below a negative one) whenever the plot area moves.
+// A stacked series gets one label per stack, its total; horizontal bars have theirs at the bar's
+// end (before a negative one).
 #pragma once
 
 #include <QObject>
@@ -29,6 +31,8 @@ public:
     void Clear();
     // Puts the labels over their bars at the chart's current layout.
     void Reposition();
+    // Shows or hides every label (they stay laid out over their bars).
+    void SetVisible(bool aVisible);
     QStringList Texts() const;
     const std::vector<QGraphicsSimpleTextItem*>& Items() const { return FItems; }
 
@@ -39,6 +43,8 @@ private:
     };
     QChart* FChart;
     QPointer<QAbstractBarSeries> FSeries; // the chart deletes a removed series
+    bool FHorizontal = false;
+    int FCategories = 0;
     std::vector<TBar> FBars;
     std::vector<QGraphicsSimpleTextItem*> FItems;
 };

@@ -175,11 +175,12 @@ void TfrmAccountValuesAtRetirement::applyDisplayOptions()
     legend->setAlignment(kAlign[legendAlign()]);
     // A legend of bars of one colour tells nothing: it shows with the accounts' own colours.
     legend->setVisible(!BarChart() || lcbEachDiffColor->isChecked());
-    for (QAbstractSeries* s : Chart()->series())
-        if (auto* bars = qobject_cast<QStackedBarSeries*>(s))
-            bars->setLabelsVisible(!legend->isVisible());
+    if (FValueLabels)
+        FValueLabels->SetVisible(!legend->isVisible());
     // The same bars or pie, titles and all, drawn with depth (printed the same way).
     core::TChartDepth::Set(Chart(), lcbView3D->isChecked());
+    if (FValueLabels)
+        FValueLabels->Reposition();
 }
 
 core::TChartDepth* TfrmAccountValuesAtRetirement::DepthChart() const { return core::TChartDepth::Of(Chart()); }
@@ -220,9 +221,11 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(bool aPrinting)
                 set->append(p.Value);
             series->append(set);
         }
-        series->setLabelsFormat(QStringLiteral("$@value"));
         chart->addSeries(series);
         AttachBarAndMoneyAxes(chart, series, categories, top, false);
+        // The balances over the bars in the program's money form ("$355,539").
+        FValueLabels = new core::TChartValueLabels(chart);
+        FValueLabels->Show(series, [](double aValue) { return core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(aValue)}); });
     } else {
         auto* pie = new QPieSeries;
         pie->setPieSize(0.75);

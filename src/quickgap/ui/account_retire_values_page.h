@@ -2,9 +2,12 @@
 // of the first retirement, as a bar or a pie chart, with the total in the subtitle.
 #pragma once
 
+#include "core/ui/chart_value_labels.h"
 #include "quickgap/retire_chart_values.h"
 #include "quickgap/ui/db_calc_base_frame.h"
 #include "quickgap/ui/result_chart_frame.h"
+
+#include <QPointer>
 
 class QCheckBox;
 class QRadioButton;
@@ -36,6 +39,8 @@ public:
     QCheckBox* View3D() const { return lcbView3D; }
     // The depth drawn on the chart while "View 3-D" is on; nil while it is off.
     core::TChartDepth* DepthChart() const;
+    // The balances written over the bars of one colour; nullptr for the pie.
+    core::TChartValueLabels* ValueLabels() const { return FValueLabels; }
     void SetChartType(bool aBar);
 
 private:
@@ -43,6 +48,7 @@ private:
     int legendAlign() const;
 
     TResultChartFrame FFrame;
+    QPointer<core::TChartValueLabels> FValueLabels; // goes with its chart
     std::unique_ptr<report::JitPipeline> FPictures;
     TAccountValuesAtRetirement FValues;
     int FLoading = 0;

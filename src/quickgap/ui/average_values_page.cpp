@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_depth.h"
+#include "core/ui/chart_value_labels.h"
 #include "core/ui/report_graphics.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/side_fund_act.h"
@@ -391,11 +392,13 @@ void TfrmDBCalcAverageValues::drawChart(bool aPrinting)
         for (const auto& p : FPoints)
             top = std::max(top, p.first);
         AppendOwnColourBars(series, FPoints);
-        // Without the values in the names the bars carry them as marks.
-        series->setLabelsVisible(!FIncludeValueInName);
-        series->setLabelsFormat(QStringLiteral("$@value"));
         chart->addSeries(series);
         AttachBarAndMoneyAxes(chart, series, FPointNames, top, true);
+        // Without the values in the names the bars carry them, in the program's money form.
+        if (!FIncludeValueInName)
+            (new core::TChartValueLabels(chart))->Show(series, [](double aValue) {
+                return core::Format(QStringLiteral("%.0m"), {Money::fromDouble(aValue)});
+            });
     }
     settings::TChartConfig::ConfigChart(chart, !pie);
     settings::TChartConfig::ConfigureChartColors(aPrinting ? settings::TChartColorType::cctPrinting : settings::TChartColorType::cctDisplay,

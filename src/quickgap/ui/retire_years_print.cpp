@@ -14,6 +14,7 @@
 #include "engine/retire_account.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/monthly_values_layout.h"
+#include "quickgap/ui/retire_years_grid_widths.h"
 #include "reports/rtf_text_preparer.h"
 #include "reports/truncated_names.h"
 #include "settings/config_registry.h"
@@ -339,30 +340,21 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
     FGroupHeaderFontColor = static_cast<unsigned>(settings::GridGroupHeaderPrintColor(def));
 
     if (aGrid) {
-        FRecordCount = aRecordCount;
-        std::vector<double> starts;
-        FRowDescripTotalWidth = summariseColumns(false, FRecordDescripClms, FGroupHeaderLine1, FGroupHeaderLine2, FGroupHeaderLine3,
-                                                 &FActNames, starts);
-        FRowDescripClmWidthsCommaText = ryStartsText(starts);
-        FRowDescripClmWidth = FRecordDescripClms.Count() > 0 ? FRecordDescripClms.Items(FRecordDescripClms.Count() - 1).Width() : 0;
-        const int cells1 = FGroupHeaderLine1.Count(), cells2 = FGroupHeaderLine2.Count(), cells3 = FGroupHeaderLine3.Count();
-        splitAccountColumns(aWidth);
-        buildAccountHeaders();
-        repeatRowDescripHeaders(cells1, cells2, cells3);
-        FGroupHeaderLine1.UpdateColumnWidths();
-        FGroupHeaderLine2.UpdateColumnWidths();
-        FGroupHeaderLine3.UpdateColumnWidths();
-        Pipeline(QStringLiteral("plPMVHeaderLine1"))->setRecordCount(FGroupHeaderLine1.Count());
-        Pipeline(QStringLiteral("plPMVHeaderLine2"))->setRecordCount(FGroupHeaderLine2.Count());
-        Pipeline(QStringLiteral("plPMVHeaderLine3"))->setRecordCount(FGroupHeaderLine3.Count());
-        FRowDescripClmCount = FRecordDescripClms.Count();
-        Pipeline(QStringLiteral("plPMVRecords"))->setRecordCount(FActGroupInfo.Count() * aRecordCount);
-        Pipeline(QStringLiteral("plPMVRowDescrip"))->setRecordCount(aRecordCount * FRowDescripClmCount);
-        Pipeline(QStringLiteral("plPMVActValues"))->setRecordCount(aRecordCount * FAccountValueItems.Count());
-        int cells = 0;
-        for (int g = 0; g < FActGroupInfo.Count(); ++g)
-            cells += aRecordCount * (FRowDescripClmCount + FActGroupInfo.Items(g).ColumnCount);
-        Pipeline(QStringLiteral("plPMVRowCells"))->setRecordCount(cells);
+        // First the split at the columns' own widths; then the room each printed block leaves goes
+        // to the headings and figures that would not show whole, and the blocks are laid out again
+        // (the same blocks: none grows beyond the page).
+        for (int c = 0; c < FAccountValueItems.Count(); ++c)
+            FAccountValueItems.Items(c).SetWidth(0);
+        layoutGrid(aRecordCount, aWidth);
+        const int blocks = FActGroupInfo.Count();
+        if (WidenAccountColumns(FAccountValueItems, aRecordCount, aWidth - FRowDescripTotalWidth)) {
+            layoutGrid(aRecordCount, aWidth);
+            if (FActGroupInfo.Count() != blocks) {
+                for (int c = 0; c < FAccountValueItems.Count(); ++c)
+                    FAccountValueItems.Items(c).SetWidth(0);
+                layoutGrid(aRecordCount, aWidth);
+            }
+        }
     }
     if (aSummary) {
         std::vector<double> starts;
@@ -377,6 +369,39 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
         Pipeline(QStringLiteral("plPMSummaryHeader3"))->setRecordCount(FSummaryHeaderLine3.Count());
         Pipeline(QStringLiteral("plPMSummaryValues"))->setRecordCount(FSummaryClms.Count() * aRecordCount);
     }
+}
+
+void TdmPensionMonthlyValuesPrint::layoutGrid(int aRecordCount, double aWidth)
+{
+    FActNames.clear();
+    FActGroupInfo.Clear();
+    FGroupHeaderLine1.Clear();
+    FGroupHeaderLine2.Clear();
+    FGroupHeaderLine3.Clear();
+    FRecordCount = aRecordCount;
+    std::vector<double> starts;
+    FRowDescripTotalWidth = summariseColumns(false, FRecordDescripClms, FGroupHeaderLine1, FGroupHeaderLine2, FGroupHeaderLine3, &FActNames,
+                                             starts);
+    FRowDescripClmWidthsCommaText = ryStartsText(starts);
+    FRowDescripClmWidth = FRecordDescripClms.Count() > 0 ? FRecordDescripClms.Items(FRecordDescripClms.Count() - 1).Width() : 0;
+    const int cells1 = FGroupHeaderLine1.Count(), cells2 = FGroupHeaderLine2.Count(), cells3 = FGroupHeaderLine3.Count();
+    splitAccountColumns(aWidth);
+    buildAccountHeaders();
+    repeatRowDescripHeaders(cells1, cells2, cells3);
+    FGroupHeaderLine1.UpdateColumnWidths();
+    FGroupHeaderLine2.UpdateColumnWidths();
+    FGroupHeaderLine3.UpdateColumnWidths();
+    Pipeline(QStringLiteral("plPMVHeaderLine1"))->setRecordCount(FGroupHeaderLine1.Count());
+    Pipeline(QStringLiteral("plPMVHeaderLine2"))->setRecordCount(FGroupHeaderLine2.Count());
+    Pipeline(QStringLiteral("plPMVHeaderLine3"))->setRecordCount(FGroupHeaderLine3.Count());
+    FRowDescripClmCount = FRecordDescripClms.Count();
+    Pipeline(QStringLiteral("plPMVRecords"))->setRecordCount(FActGroupInfo.Count() * aRecordCount);
+    Pipeline(QStringLiteral("plPMVRowDescrip"))->setRecordCount(aRecordCount * FRowDescripClmCount);
+    Pipeline(QStringLiteral("plPMVActValues"))->setRecordCount(aRecordCount * FAccountValueItems.Count());
+    int cells = 0;
+    for (int g = 0; g < FActGroupInfo.Count(); ++g)
+        cells += aRecordCount * (FRowDescripClmCount + FActGroupInfo.Items(g).ColumnCount);
+    Pipeline(QStringLiteral("plPMVRowCells"))->setRecordCount(cells);
 }
 
 void TdmPensionMonthlyValuesPrint::splitAccountColumns(double aWidth)

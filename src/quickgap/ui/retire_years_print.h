@@ -68,6 +68,8 @@ private:
     double summariseColumns(bool aIsSummaryReport, const TRetireRecordReportBaseColumnList& aColumns, TRetireActBaseHeader& aHeader1,
                             TRetireActBaseHeader& aHeader2, TRetireActBaseHeader& aHeader3, QStringList* aNames,
                             std::vector<double>& aStarts);
+    // The grid's row descriptions, account blocks and header lines at the columns' current widths.
+    void layoutGrid(int aRecordCount, double aWidth);
     void splitAccountColumns(double aWidth);
     void buildAccountHeaders();
     void repeatRowDescripHeaders(int aCells1, int aCells2, int aCells3);

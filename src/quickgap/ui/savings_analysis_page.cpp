@@ -5,6 +5,7 @@
 #include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
+#include "core/ui/chart_statement.h"
 #include "core/ui/depth_chart.h"
 #include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
@@ -38,6 +39,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -218,7 +221,8 @@ void TfrmDBCalcSavingsAnalysis::LoadSettings()
 
 void TfrmDBCalcSavingsAnalysis::applyView3D()
 {
-    const bool depth = lcbView3D->isChecked();
+    // A chart that states why it has no bars has nothing to draw with depth either.
+    const bool depth = lcbView3D->isChecked() && core::ChartStatement(chrtSavingsNeeded).isEmpty();
     if (depth)
         FDepth->FillFrom(chrtSavingsNeeded);
     chartView->setVisible(!depth);
@@ -348,6 +352,16 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
     chrtSavingsNeeded->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chrtSavingsNeeded->setTitle(SavingsSolutionInfo(c).Title);
+    // No variant leaves a month to save in: the bars keep their captions ("N/A") and the plot
+    // area says why it has no bars, instead of an empty frame without a scale.
+    const bool nothingApplies = !FScenario.Bars.empty() && std::all_of(FScenario.Bars.begin(), FScenario.Bars.end(),
+                                                                       [](const TSavingsBar& b) { return b.NotApplicable; });
+    y->setVisible(!nothingApplies);
+    core::SetChartStatement(chrtSavingsNeeded,
+                            !nothingApplies ? QString()
+                            : c == S::cvWaiting
+                                ? QStringLiteral("No month is left before retirement to save in, so there is nothing to wait for.")
+                                : QStringLiteral("No month is left before retirement to save in, so additional savings do not apply."));
     if (!aPrinting)
         applyView3D();
 }

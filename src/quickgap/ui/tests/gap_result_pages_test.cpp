@@ -2,6 +2,8 @@
 // as the adviser meets them: their option panels, the option-values grid's groups, their fixed
 // texts and what the Overview prints.
 #include "core/number_text.h"
+#include "core/ui/chart_category_labels.h"
+#include "core/ui/chart_statement.h"
 #include "core/ui/depth_chart.h"
 #include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
@@ -9,6 +11,7 @@
 #include "painted_image.h"
 #include "plans/pension_plan.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/ui/account_retire_values_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
@@ -19,14 +22,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QChartView>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QValueAxis>
 
 #include <functional>
 #include <set>
@@ -167,6 +173,100 @@ TEST_F(GapResultPagesTest, TheOverviewReportMultipliesTheYearlyCreditingByTheYea
     const QString line = QStringLiteral("Percent Crediting ") + yearly + QStringLiteral(" Years of Service Used");
     EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(total)) << total.toStdString();
+}
+
+// Cost of waiting when no month is left to save in (the first retirement is this month): the bar
+// keeps its caption ("Start Today", "N/A") and the plot area says why it has no bars, flat also
+// with "View 3-D"; with months left the bars and their scale show and nothing is stated.
+TEST_F(GapResultPagesTest, ACostOfWaitingWithNoMonthLeftSaysSoInsteadOfAnEmptyFrame)
+{
+    struct Case {
+        const char* name;
+        bool monthsLeft;
+    };
+    for (const Case& c : {Case{"months left", true}, Case{"retiring this month", false}}) {
+        SCOPED_TRACE(c.name);
+        auto w = openHousehold(false);
+        if (!c.monthsLeft)
+            setBirthDate(*w, TClientSpouse::csClient, core::EncodeDate(1955, 4, 12)); // 64 in 2019
+        auto* page = pageOf<TfrmDBCalcSavingsAnalysis>(*w);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetActiveComparison(), TRetireSavingsSolution::cvWaiting);
+        page->View3DBox()->setChecked(true);
+        page->UpdateDisplay(false);
+        settle();
+        QChart* chart = page->Chart();
+        const QString statement = core::ChartStatement(chart);
+        auto* scale = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        ASSERT_NE(scale, nullptr);
+        ASSERT_FALSE(page->Scenario().Bars.empty());
+        if (c.monthsLeft) {
+            EXPECT_TRUE(statement.isEmpty()) << statement.toStdString();
+            EXPECT_TRUE(scale->isVisible());
+            EXPECT_TRUE(page->DepthChart()->isVisibleTo(page)) << "the bars drawn with depth";
+            continue;
+        }
+        EXPECT_EQ(statement, QStringLiteral("No month is left before retirement to save in, so there is nothing to wait for."));
+        EXPECT_FALSE(scale->isVisible()) << "no scale for bars that are not there";
+        EXPECT_TRUE(page->Scenario().Bars[0].Label == QStringLiteral("Start Today") && page->Scenario().Bars[0].NotApplicable);
+        auto* captions = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(captions, nullptr);
+        core::TChartCategoryLabels* fitted = core::TChartCategoryLabels::Of(captions);
+        ASSERT_NE(fitted, nullptr);
+        const QString caption = fitted->ShownTexts().join(QLatin1Char('|'));
+        EXPECT_TRUE(caption.contains(QStringLiteral("Start Today")) && caption.contains(QStringLiteral("N/A"))) << caption.toStdString();
+        EXPECT_FALSE(page->DepthChart()->isVisibleTo(page)) << "nothing to draw with depth: the flat chart states it";
+        QGraphicsTextItem* said = nullptr;
+        for (QGraphicsItem* item : chart->childItems())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->toPlainText() == statement)
+                said = text;
+        ASSERT_NE(said, nullptr);
+        EXPECT_TRUE(said->isVisible());
+        EXPECT_TRUE(chart->plotArea().contains(said->mapRectToParent(said->boundingRect())))
+            << "the statement stands whole inside the plot area";
+        look(*page, QStringLiteral("cost_of_waiting_stated.png"));
+    }
+}
+
+// The balances written over the Accounts at Retirement bars read in the money form ("$355,539",
+// never "$355539"), and go when the legend names the bars of their own colours.
+TEST_F(GapResultPagesTest, AccountBalancesOverTheBarsReadInTheMoneyForm)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmAccountValuesAtRetirement>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetChartType(true);
+    page->EachDiffColor()->setChecked(false);
+    page->UpdateDisplay(false);
+    settle();
+    auto shownTexts = [&] {
+        QStringList texts;
+        for (QGraphicsItem* item : page->Chart()->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+                texts << t->toPlainText();
+            else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                texts << t->text();
+        }
+        return texts;
+    };
+    const QStringList texts = shownTexts();
+    const TAccountValuesAtRetirement& v = page->Values();
+    ASSERT_FALSE(v.Points.empty());
+    for (const TRetireBalancePoint& p : v.Points) {
+        ASSERT_GE(p.Value, 1000) << "a balance with thousands";
+        const QString balance = core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(p.Value)});
+        EXPECT_TRUE(texts.contains(balance)) << balance.toStdString() << " in " << texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("$%1").arg(static_cast<qint64>(p.Value))))
+            << texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    page->EachDiffColor()->setChecked(true);
+    settle();
+    for (const TRetireBalancePoint& p : v.Points)
+        EXPECT_FALSE(shownTexts().contains(core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(p.Value)})))
+            << "the legend names the bars";
+    look(*page, QStringLiteral("accounts_at_retirement_values.png"));
 }
 
 // "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on

@@ -6,6 +6,7 @@
 #include "core/date_time.h"
 #include "core/format.h"
 #include "core/ui/chart_depth.h"
+#include "engine/accounts/known_income_act.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/withdrawal_order.h"
@@ -16,6 +17,7 @@
 #include "quickgap/ui/pension_monthly_values.h"
 #include "quickgap/ui/retire_years_print.h"
 #include "quickgap/ui/tests/painted_image.h"
+#include "reports/truncated_names.h"
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
@@ -806,6 +808,43 @@ TEST_F(RetirementYearsPageTest, ANarrowPageSplitsTheAccountColumnsIntoGroupsThat
     values->moveTo(j);
     EXPECT_EQ(values->fieldValue(QStringLiteral("RecIdx")).toInt(), rows + 2);
     EXPECT_EQ(values->fieldValue(QStringLiteral("Value")).toString(), columns.Items(second.PrevColumnCount).GetValue(2));
+}
+
+// A long account name over its one column prints whole (wrapped over two lines) where the page has
+// room beside its block of columns: the column takes the room its name needs, the block still fits
+// the page, and nothing goes to the legend of shortened names.
+TEST_F(RetirementYearsPageTest, LongAccountNamesPrintWholeWhereThePageHasRoom)
+{
+    auto w = openHousehold(true);
+    const QString name = QStringLiteral("Rental Income from the Lakeside Property");
+    w->RetireCalcs().KnownIncomeActs().AddAccount(1, name, engine::TRetireActOwner::raoClient, core::Money::fromDouble(1200), 12, 2, 2,
+                                                  true, engine::TKnownIncomeStarting::kisOwnerRetire, 0,
+                                                  engine::TKnownIncomeEnding::kieOwnersDeath, 0, 0, 100);
+    w->RetireCalcs().Invalidate();
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1364"));
+    keep(pdf, QStringLiteral("gap_retire_years_grid_long_name.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    const TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    ASSERT_EQ(data.ActGroupInfo().Count(), 1) << "the household fits one page width";
+    const TRetireRecordBaseActColumns& columns = data.AccountValueItems();
+    int rental = -1;
+    for (int c = 0; c < columns.Count(); ++c)
+        if (columns.Items(c).ActName() == name)
+            rental = c;
+    ASSERT_GE(rental, 0);
+    EXPECT_GT(columns.Items(rental).Width(), 0.8 + 1e-6) << "the name's column takes the page's room beyond its own 0.8 inch";
+    EXPECT_LE(data.ActGroupInfo().Items(0).ClmsTotalWidth, data.AvailableWidth() + 1e-6) << "within the page";
+    const reports::TNamedTruncatedNames* shortened = reports::NamedTruncatedNames().GetByName(QStringLiteral("RetireGrid"));
+    if (shortened)
+        for (int i = 0; i < shortened->TruncatedNames().Count(); ++i)
+            ADD_FAILURE() << "shortened: " << shortened->TruncatedNames().Items(i)->OriginalName.toStdString();
+    const QString words = text.simplified();
+    for (const QString& half : {QStringLiteral("Rental Income from"), QStringLiteral("Lakeside Property")})
+        EXPECT_TRUE(words.contains(half)) << half.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Rental Income..."))) << text.toStdString();
 }
 
 TEST_F(RetirementYearsPageTest, TheAdvancedWindowBandsTheYearsWhereTheWithdrawalOrderChanges)

@@ -1,0 +1,15 @@
+// The printed retirement-years grid's account columns take the room their page leaves: a column
+// whose heading (an account's name, over its columns) or figures would be shrunk or shortened in
+// its own width is widened, as far as its block of columns still fits the page.
+#pragma once
+
+#include "quickgap/monthly_values_report_columns.h"
+
+namespace qarn::quickgap {
+
+// aColumns are grouped into printed blocks by their GroupIdx; each block has aRoom inches beside
+// the row descriptions. Widths the page has no room for are shared out in proportion to what
+// each column asks. Answers whether any column was widened (earlier widenings are undone first).
+bool WidenAccountColumns(const TRetireRecordBaseActColumns& aColumns, int aRecordCount, double aRoom);
+
+} // namespace qarn::quickgap
