@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -711,6 +712,7 @@ void TframePayProjInput::ActiveScenarioChanged()
     if (!IsLoading()) {
         if (OnActiveScenarioChanged)
             OnActiveScenarioChanged(this);
+        const QScopedValueRollback<bool> switching(FSwitchingScenario, true);
         NotifyDataChanged(true);
     }
     if (FQuickChangeToolbar) {

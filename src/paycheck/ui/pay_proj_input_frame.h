@@ -74,6 +74,8 @@ public:
     void StartLoading() { ++FLoading; }
     void EndLoading();
     bool IsLoading() const { return FLoading > 0; }
+    // Another paycheck is being shown: the projection is worked out again, nothing was edited.
+    bool SwitchingScenario() const { return FSwitchingScenario; }
     bool Allow1040Scenarios() const { return FAllow1040Scenarios; }
     void SetAllow1040Scenarios(bool aValue);
     TframePayProjQuickChange* QuickChangeToolbar() const { return FQuickChangeToolbar; }
@@ -141,6 +143,7 @@ private:
     static void setValue(QSpinBox* aEditor, int aValue);
 
     int FLoading = 0;
+    bool FSwitchingScenario = false;
     bool FDataLoaded = false;
     bool FAllow1040Scenarios = false, FAllow1040ScenarioAssigned = false;
     bool FContribTime = false;

@@ -247,6 +247,32 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
     }
 }
 
+// Choosing which paycheck to project shows that paycheck's figures and changes nothing of the
+// client: leaving the window then asks nothing. An edit made after it still counts.
+TEST_F(PayProjViewTest, ChoosingAnotherPaycheckLeavesNothingToSave)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    TframePayProjInput* in = v->InputFrame();
+    w.BeforeSave();
+    master->SaveData();
+    w.ClearDataChangeFlag();
+    pay(w, IT::pitProposed1).SetIncome(Money::fromUnits(3500));
+    QComboBox* box = in->ScenarioBox();
+    for (IT t : {IT::pitProposed1, IT::pitMaximum, IT::pitProposed2, IT::pitCurrent, IT::pitProposed1}) {
+        SCOPED_TRACE(IllustrationName(t).toStdString());
+        box->setCurrentIndex(box->findData(static_cast<int>(t)));
+        emit box->activated(box->currentIndex());
+        settle();
+        EXPECT_EQ(v->ActiveScenario(), t);
+        EXPECT_FALSE(w.DataChanged());
+    }
+    EXPECT_DOUBLE_EQ(in->IncomeEdit()->value(), 3500); // the chosen paycheck's own pay
+    type(in->AnnualRaiseEdit(), 4.5);
+    settle();
+    EXPECT_TRUE(w.DataChanged());
+}
+
 TEST_F(PayProjViewTest, TheProjectionReportsPrintWithTheirCharts)
 {
     TfrmPayCalc w(*master);
