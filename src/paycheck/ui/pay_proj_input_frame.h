@@ -99,6 +99,7 @@ public:
     QComboBox* RetireMonthBox() const { return icbRetireMonth; }
     QComboBox* LifeExpectMethodBox() const { return icbLifeExpectMethod; }
     QDoubleSpinBox* LifeExpectAgeEdit() const { return curLifeExpectAge; }
+    QDoubleSpinBox* LifeExpectPercentileEdit() const { return curLifeExpectPercentile; }
     QDoubleSpinBox* IncomeEdit() const { return curIncome; }
     QLabel* IncomeLabel() const { return lblIncome; }
     QDoubleSpinBox* AnnualRaiseEdit() const { return curAnnualRaise; }

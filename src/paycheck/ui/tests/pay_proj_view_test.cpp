@@ -203,7 +203,8 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
 }
 
 // The life-expectancy age kept in the person's row: the entered age for "Specified Age", the
-// worked-out age for the other methods; either reads back as it was.
+// worked-out age for the other methods; either reads back as it was, and so does the percentile
+// typed for "Percentile".
 TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
 {
     const QString sql = QStringLiteral("select cast(LifeExpectAge * 100 as integer) from PersonInfo where Person_Id = %1")
@@ -212,7 +213,7 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
         int method;
         double entered;
     };
-    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 0}, Case{2, 88}}) {
+    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 0}, Case{3, 35}, Case{2, 88}}) {
         SCOPED_TRACE(c.method);
         double shown = 0;
         {
@@ -222,10 +223,10 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
             const int index = in->LifeExpectMethodBox()->findData(c.method);
             in->LifeExpectMethodBox()->setCurrentIndex(index);
             emit in->LifeExpectMethodBox()->activated(index); // as a choice in the list
-            if (c.method == 2) {
-                in->LifeExpectAgeEdit()->setValue(c.entered);
-                emit in->LifeExpectAgeEdit()->editingFinished();
-            }
+            if (c.method == 2)
+                type(in->LifeExpectAgeEdit(), c.entered);
+            if (c.method == 3)
+                type(in->LifeExpectPercentileEdit(), c.entered);
             settle();
             // A plan script may move the age by an offset for the run; the entered age stays.
             if (c.method == 2)
@@ -243,6 +244,8 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
         TfrmPayCalc w(*master);
         TfrmPaycheckProjections* v = open(w);
         EXPECT_EQ(v->InputFrame()->LifeExpectMethodBox()->currentData().toInt(), c.method);
+        if (c.method == 3)
+            EXPECT_EQ(v->InputFrame()->LifeExpectPercentileEdit()->text().toStdString(), "35%");
         EXPECT_NEAR(w.PayCalc().RetireCalcs().Client().RetireLifeExpectAgeCalc(), shown, 0.01);
     }
 }
