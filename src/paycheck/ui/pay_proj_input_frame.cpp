@@ -104,7 +104,7 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         FPersonalForm->addRow(QString(), curLifeExpectAge);
         curLifeExpectPercentile = new QDoubleSpinBox(g);
         curLifeExpectPercentile->setRange(10, 99);
-        curLifeExpectPercentile->setDecimals(0);
+        curLifeExpectPercentile->setDecimals(2); // as the person's row keeps it (and Quick Gap shows it)
         curLifeExpectPercentile->setSuffix(QStringLiteral("%"));
         FPersonalForm->addRow(QString(), curLifeExpectPercentile);
         watch(spnRetireAge);

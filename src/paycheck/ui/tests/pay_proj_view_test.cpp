@@ -245,9 +245,27 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
         TfrmPaycheckProjections* v = open(w);
         EXPECT_EQ(v->InputFrame()->LifeExpectMethodBox()->currentData().toInt(), c.method);
         if (c.method == 3)
-            EXPECT_EQ(v->InputFrame()->LifeExpectPercentileEdit()->text().toStdString(), "35%");
+            EXPECT_EQ(v->InputFrame()->LifeExpectPercentileEdit()->value(), 35);
         EXPECT_NEAR(w.PayCalc().RetireCalcs().Client().RetireLifeExpectAgeCalc(), shown, 0.01);
     }
+}
+
+// The percentile the person's row holds (Quick Gap keeps it to the hundredth) is shown as it is
+// and written back unchanged: opening the projection rounds nothing away.
+TEST_F(PayProjViewTest, AStoredPercentileIsShownAndKeptAsItIs)
+{
+    testsupport::Exec(*access, QStringLiteral("update PersonInfo set LifeExpectMethod = 3, LifeExpectPercentile = 62.55"));
+    master->LoadFile(master->ClientID());
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    EXPECT_DOUBLE_EQ(v->InputFrame()->LifeExpectPercentileEdit()->value(), 62.55);
+    EXPECT_DOUBLE_EQ(w.PayCalc().RetireCalcs().Client().RetireLifeExpectProb(), 62.55);
+    w.BeforeSave();
+    master->SaveData();
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select cast(LifeExpectPercentile * 100 as integer) from PersonInfo "
+                                                            "where Person_Id = %1")
+                                                 .arg(master->PersonID(TClientSpouse::csClient))),
+              6255);
 }
 
 // Choosing which paycheck to project shows that paycheck's figures and changes nothing of the
