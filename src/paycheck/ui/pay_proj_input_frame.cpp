@@ -95,16 +95,18 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         FPersonalForm->addRow(QStringLiteral("Life Expectancy"), icbLifeExpectMethod);
         curLifeExpectAddYears = new QDoubleSpinBox(g);
         curLifeExpectAddYears->setRange(-20, 30);
-        curLifeExpectAddYears->setDecimals(1);
+        // The life-expectancy inputs to the hundredth, as the person's row keeps them (Quick Gap
+        // enters the same columns): shown and written back without rounding.
+        curLifeExpectAddYears->setDecimals(2);
         curLifeExpectAddYears->setSuffix(QStringLiteral(" years"));
         FPersonalForm->addRow(QString(), curLifeExpectAddYears);
         curLifeExpectAge = new QDoubleSpinBox(g);
         curLifeExpectAge->setRange(60, 120);
-        curLifeExpectAge->setDecimals(1);
+        curLifeExpectAge->setDecimals(2);
         FPersonalForm->addRow(QString(), curLifeExpectAge);
         curLifeExpectPercentile = new QDoubleSpinBox(g);
         curLifeExpectPercentile->setRange(10, 99);
-        curLifeExpectPercentile->setDecimals(2); // as the person's row keeps it (and Quick Gap shows it)
+        curLifeExpectPercentile->setDecimals(2);
         curLifeExpectPercentile->setSuffix(QStringLiteral("%"));
         FPersonalForm->addRow(QString(), curLifeExpectPercentile);
         watch(spnRetireAge);

@@ -98,6 +98,7 @@ public:
     QSpinBox* RetireAgeEdit() const { return spnRetireAge; }
     QComboBox* RetireMonthBox() const { return icbRetireMonth; }
     QComboBox* LifeExpectMethodBox() const { return icbLifeExpectMethod; }
+    QDoubleSpinBox* LifeExpectAddYearsEdit() const { return curLifeExpectAddYears; }
     QDoubleSpinBox* LifeExpectAgeEdit() const { return curLifeExpectAge; }
     QDoubleSpinBox* LifeExpectPercentileEdit() const { return curLifeExpectPercentile; }
     QDoubleSpinBox* IncomeEdit() const { return curIncome; }

@@ -203,17 +203,20 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
 }
 
 // The life-expectancy age kept in the person's row: the entered age for "Specified Age", the
-// worked-out age for the other methods; either reads back as it was, and so does the percentile
-// typed for "Percentile".
+// worked-out age for the other methods; either reads back as it was, and so do the added years,
+// the age and the percentile typed for their methods (to the hundredth, as Quick Gap keeps them).
 TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
 {
     const QString sql = QStringLiteral("select cast(LifeExpectAge * 100 as integer) from PersonInfo where Person_Id = %1")
                             .arg(master->PersonID(TClientSpouse::csClient));
     struct Case {
         int method;
-        double entered;
+        double entered; // into the method's own editor
     };
-    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 0}, Case{3, 35}, Case{2, 88}}) {
+    auto editor = [](TframePayProjInput* in, int aMethod) {
+        return aMethod == 1 ? in->LifeExpectAddYearsEdit() : aMethod == 2 ? in->LifeExpectAgeEdit() : in->LifeExpectPercentileEdit();
+    };
+    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 2.25}, Case{3, 35}, Case{2, 88.25}}) {
         SCOPED_TRACE(c.method);
         double shown = 0;
         {
@@ -223,10 +226,8 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
             const int index = in->LifeExpectMethodBox()->findData(c.method);
             in->LifeExpectMethodBox()->setCurrentIndex(index);
             emit in->LifeExpectMethodBox()->activated(index); // as a choice in the list
-            if (c.method == 2)
-                type(in->LifeExpectAgeEdit(), c.entered);
-            if (c.method == 3)
-                type(in->LifeExpectPercentileEdit(), c.entered);
+            if (c.method > 0)
+                type(editor(in, c.method), c.entered);
             settle();
             // A plan script may move the age by an offset for the run; the entered age stays.
             if (c.method == 2)
@@ -244,8 +245,8 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
         TfrmPayCalc w(*master);
         TfrmPaycheckProjections* v = open(w);
         EXPECT_EQ(v->InputFrame()->LifeExpectMethodBox()->currentData().toInt(), c.method);
-        if (c.method == 3)
-            EXPECT_EQ(v->InputFrame()->LifeExpectPercentileEdit()->value(), 35);
+        if (c.method > 0)
+            EXPECT_DOUBLE_EQ(editor(v->InputFrame(), c.method)->value(), c.entered);
         EXPECT_NEAR(w.PayCalc().RetireCalcs().Client().RetireLifeExpectAgeCalc(), shown, 0.01);
     }
 }
