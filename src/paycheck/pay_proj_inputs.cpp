@@ -145,6 +145,9 @@ void LoadProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
                                                            : engine::TLifeExpectMethod::lemIRSTables);
     R.SetRetireLifeExpectAgeData(payProjInputFloat(ds, "LifeExpectAge"));
     R.SetRetireLifeExpectAddYears(payProjInputFloat(ds, "LifeExpectOffset"));
+    // The percentile the person's row keeps (Quick Gap reads and writes the same column).
+    if (const double percentile = std::round(payProjInputFloat(ds, "LifeExpectPercentile") * 100.0) / 100.0; percentile > 0)
+        R.SetRetireLifeExpectProb(percentile);
     if (engine::TDCAccount* tsa = R.DCAct()) {
         tsa->SetActBalance(payProjInputMoney(ds, "DCBalance"));
         tsa->SetAccumROR(payProjInputFloat(ds, "PayProjAccumROR"));
@@ -176,6 +179,8 @@ void SaveProjectionInputs(db::TDBDataset& ds, engine::TRetireCalcs& aCalcs)
     db::SetFieldFloat(ds, QStringLiteral("LifeExpectAge"),
                       entered ? R.RetireLifeExpectAgeData() - R.RetireLifeExpectOffset() : R.RetireLifeExpectAgeData());
     db::SetFieldFloat(ds, QStringLiteral("LifeExpectOffset"), R.RetireLifeExpectAddYears());
+    if (R.RetireLifeExpectMethod() == engine::TLifeExpectMethod::lemPercentile)
+        db::SetFieldFloat(ds, QStringLiteral("LifeExpectPercentile"), R.RetireLifeExpectProb());
     if (engine::TDCAccount* tsa = R.DCAct()) {
         payProjWriteMoney(ds, "DCBalance", tsa->ActBalance());
         db::SetFieldFloat(ds, QStringLiteral("PayProjAccumROR"), tsa->AccumROR());

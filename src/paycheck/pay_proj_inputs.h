@@ -42,7 +42,8 @@ void Configure457Account(TPaycheck& aPaycheck, engine::TRetirePerson& aPerson, b
 
 // The person's PersonInfo row into the projected person and its accounts, and back. The money
 // columns are stored as float dollars; the 457 columns only while the person holds exactly one
-// further plan account, the Roth columns only while the account allows a Roth side.
+// further plan account, the Roth columns only while the account allows a Roth side; the
+// life-expectancy percentile while it is the method.
 void LoadProjectionInputs(db::TDBDataset& aPerson, engine::TRetireCalcs& aCalcs);
 void SaveProjectionInputs(db::TDBDataset& aPerson, engine::TRetireCalcs& aCalcs);
 

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,16 +95,18 @@ TframePayProjInput::TframePayProjInput(QWidget* aOwner, TdmPayCalc& aDMPayCalc) 
         FPersonalForm->addRow(QStringLiteral("Life Expectancy"), icbLifeExpectMethod);
         curLifeExpectAddYears = new QDoubleSpinBox(g);
         curLifeExpectAddYears->setRange(-20, 30);
-        curLifeExpectAddYears->setDecimals(1);
+        // The life-expectancy inputs to the hundredth, as the person's row keeps them (Quick Gap
+        // enters the same columns): shown and written back without rounding.
+        curLifeExpectAddYears->setDecimals(2);
         curLifeExpectAddYears->setSuffix(QStringLiteral(" years"));
         FPersonalForm->addRow(QString(), curLifeExpectAddYears);
         curLifeExpectAge = new QDoubleSpinBox(g);
         curLifeExpectAge->setRange(60, 120);
-        curLifeExpectAge->setDecimals(1);
+        curLifeExpectAge->setDecimals(2);
         FPersonalForm->addRow(QString(), curLifeExpectAge);
         curLifeExpectPercentile = new QDoubleSpinBox(g);
         curLifeExpectPercentile->setRange(10, 99);
-        curLifeExpectPercentile->setDecimals(0);
+        curLifeExpectPercentile->setDecimals(2);
         curLifeExpectPercentile->setSuffix(QStringLiteral("%"));
         FPersonalForm->addRow(QString(), curLifeExpectPercentile);
         watch(spnRetireAge);
@@ -711,6 +714,7 @@ void TframePayProjInput::ActiveScenarioChanged()
     if (!IsLoading()) {
         if (OnActiveScenarioChanged)
             OnActiveScenarioChanged(this);
+        const QScopedValueRollback<bool> switching(FSwitchingScenario, true);
         NotifyDataChanged(true);
     }
     if (FQuickChangeToolbar) {

@@ -74,6 +74,8 @@ public:
     void StartLoading() { ++FLoading; }
     void EndLoading();
     bool IsLoading() const { return FLoading > 0; }
+    // Another paycheck is being shown: the projection is worked out again, nothing was edited.
+    bool SwitchingScenario() const { return FSwitchingScenario; }
     bool Allow1040Scenarios() const { return FAllow1040Scenarios; }
     void SetAllow1040Scenarios(bool aValue);
     TframePayProjQuickChange* QuickChangeToolbar() const { return FQuickChangeToolbar; }
@@ -96,7 +98,9 @@ public:
     QSpinBox* RetireAgeEdit() const { return spnRetireAge; }
     QComboBox* RetireMonthBox() const { return icbRetireMonth; }
     QComboBox* LifeExpectMethodBox() const { return icbLifeExpectMethod; }
+    QDoubleSpinBox* LifeExpectAddYearsEdit() const { return curLifeExpectAddYears; }
     QDoubleSpinBox* LifeExpectAgeEdit() const { return curLifeExpectAge; }
+    QDoubleSpinBox* LifeExpectPercentileEdit() const { return curLifeExpectPercentile; }
     QDoubleSpinBox* IncomeEdit() const { return curIncome; }
     QLabel* IncomeLabel() const { return lblIncome; }
     QDoubleSpinBox* AnnualRaiseEdit() const { return curAnnualRaise; }
@@ -141,6 +145,7 @@ private:
     static void setValue(QSpinBox* aEditor, int aValue);
 
     int FLoading = 0;
+    bool FSwitchingScenario = false;
     bool FDataLoaded = false;
     bool FAllow1040Scenarios = false, FAllow1040ScenarioAssigned = false;
     bool FContribTime = false;

@@ -60,7 +60,7 @@ QWidget* TframePayProjQuickChange::addItem(QLabel*& aCaption, QSlider*& aTrack, 
     aTrack->setTickPosition(QSlider::NoTicks);
     box->addWidget(aCaption);
     box->addWidget(aTrack);
-    connect(aTrack, &QSlider::valueChanged, this, [this] { TrackChanged(); });
+    connect(aTrack, &QSlider::valueChanged, this, [this, aTrack] { TrackChanged(aTrack); });
     return item;
 }
 
@@ -155,12 +155,14 @@ void TframePayProjQuickChange::SetTrackPositions()
     UpdateCaptions();
 }
 
-void TframePayProjQuickChange::TrackChanged()
+void TframePayProjQuickChange::TrackChanged(const QSlider* aMoved)
 {
     if (FSettingPosition)
         return;
+    // Only the bar that moved takes its position: the others keep the values typed for them,
+    // which their positions show only to a tenth.
     bool changed = false;
-    if (ContribVisible()) {
+    if (aMoved == trkbrQuickChangeContribLevel && ContribVisible()) {
         // Compared with the level last reported, so that moving back to the paycheck's own
         // value is reported too.
         const int position = trkbrQuickChangeContribLevel->value();
@@ -169,9 +171,9 @@ void TframePayProjQuickChange::TrackChanged()
         if (std::fabs(value - FContribValue) > (percent ? 0.0001 : 0.01))
             FContribValue = value, changed = true;
     }
-    auto rate = [&changed](QSlider* aTrack, double& aRate) {
+    auto rate = [&changed, aMoved](const QSlider* aTrack, double& aRate) {
         const double value = aTrack->value() * 0.1;
-        if (std::fabs(value - aRate) > 0.0001)
+        if (aMoved == aTrack && std::fabs(value - aRate) > 0.0001)
             aRate = value, changed = true;
     };
     rate(trkbrQuickChangeGrowthRate, FAccumROR);

@@ -59,7 +59,7 @@ protected:
 private:
     void ConfigureContribTrack();
     void SetTrackPositions();
-    void TrackChanged();
+    void TrackChanged(const QSlider* aMoved);
     void QuickUpdate();
     void UpdateCaptions();
     void ResizeTracks();

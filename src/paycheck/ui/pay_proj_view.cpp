@@ -107,7 +107,8 @@ void TfrmPaycheckProjections::CreateInputFrame()
     FframeInput = new TframePayProjInput(cxSplitter1, *FdmPayCalcs);
     cxSplitter1->insertWidget(0, FframeInput);
     cxSplitter1->setStretchFactor(1, 1);
-    FframeInput->OnDataChanged = [this](QObject*) { InputDataChanged(true); };
+    // Showing another paycheck is no edit of the client: it is worked out again, nothing to save.
+    FframeInput->OnDataChanged = [this](QObject*) { InputDataChanged(!FframeInput->SwitchingScenario()); };
     FframeInput->OnWidthRequiredChanged = [this](QObject*) {
         if (FShowing)
             FitInputWidth();

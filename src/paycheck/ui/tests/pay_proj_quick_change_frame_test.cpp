@@ -1,5 +1,6 @@
 // The Quick Change bar: the contribution slider only in proposed scenarios, captions following
-// the sliders, one delayed notice for a quick drag, and a move back to the paycheck's own level.
+// the sliders, one delayed notice for a quick drag, a move back to the paycheck's own level, and
+// one bar moved alone.
 #include "paycheck/ui/pay_proj_quick_change_frame.h"
 
 #include "testsupport/fixed_clock.h"
@@ -91,4 +92,32 @@ TEST(PayProjQuickChangeFrame, AQuickDragIsReportedOnceItRests)
     f.LoadData();
     payProjQuickChangeWait([] { return false; }, 100);
     EXPECT_EQ(notices, 3);
+}
+
+// Moving one bar changes only what that bar stands for: the other rates and the contribution
+// level keep the values typed for them, finer than their bars' tenths.
+TEST(PayProjQuickChangeFrame, MovingOneBarLeavesTheOthersAsTyped)
+{
+    enum Bar { contrib, growth, payout };
+    for (Bar moved : {contrib, growth, payout}) {
+        SCOPED_TRACE(static_cast<int>(moved));
+        TPaycheckConfig config;
+        TPaycheck p(&config);
+        p.SetTSAContribConfig(TPayContribConfig::pccPercent);
+        p.SetTSAPercent(6.25);
+        TframePayProjQuickChange f;
+        f.SetPaycheck(&p);
+        f.SetActiveScenario(IT::pitProposed1);
+        f.SetAccumROR(4.25);
+        f.SetPayoutROR(5.35);
+        int notices = 0;
+        f.OnDataChanged = [&notices](QObject*) { ++notices; };
+        QSlider* bar = moved == contrib ? f.ContribTrack() : moved == growth ? f.GrowthRateTrack() : f.PayoutRateTrack();
+        bar->setValue(bar->value() + 10);
+        payProjQuickChangeWait([&] { return notices > 0; }, 5000);
+        EXPECT_EQ(notices, 1);
+        EXPECT_DOUBLE_EQ(f.ContribValue(), moved == contrib ? 7.2 : 6.25);
+        EXPECT_DOUBLE_EQ(f.AccumROR(), moved == growth ? 5.2 : 4.25);
+        EXPECT_DOUBLE_EQ(f.PayoutROR(), moved == payout ? 6.3 : 5.35);
+    }
 }

@@ -203,16 +203,20 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
 }
 
 // The life-expectancy age kept in the person's row: the entered age for "Specified Age", the
-// worked-out age for the other methods; either reads back as it was.
+// worked-out age for the other methods; either reads back as it was, and so do the added years,
+// the age and the percentile typed for their methods (to the hundredth, as Quick Gap keeps them).
 TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
 {
     const QString sql = QStringLiteral("select cast(LifeExpectAge * 100 as integer) from PersonInfo where Person_Id = %1")
                             .arg(master->PersonID(TClientSpouse::csClient));
     struct Case {
         int method;
-        double entered;
+        double entered; // into the method's own editor
     };
-    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 0}, Case{2, 88}}) {
+    auto editor = [](TframePayProjInput* in, int aMethod) {
+        return aMethod == 1 ? in->LifeExpectAddYearsEdit() : aMethod == 2 ? in->LifeExpectAgeEdit() : in->LifeExpectPercentileEdit();
+    };
+    for (const Case c : {Case{2, 93.5}, Case{0, 0}, Case{1, 2.25}, Case{3, 35}, Case{2, 88.25}}) {
         SCOPED_TRACE(c.method);
         double shown = 0;
         {
@@ -222,10 +226,8 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
             const int index = in->LifeExpectMethodBox()->findData(c.method);
             in->LifeExpectMethodBox()->setCurrentIndex(index);
             emit in->LifeExpectMethodBox()->activated(index); // as a choice in the list
-            if (c.method == 2) {
-                in->LifeExpectAgeEdit()->setValue(c.entered);
-                emit in->LifeExpectAgeEdit()->editingFinished();
-            }
+            if (c.method > 0)
+                type(editor(in, c.method), c.entered);
             settle();
             // A plan script may move the age by an offset for the run; the entered age stays.
             if (c.method == 2)
@@ -243,8 +245,54 @@ TEST_F(PayProjViewTest, TheLifeExpectancyAgeIsStoredForEachMethod)
         TfrmPayCalc w(*master);
         TfrmPaycheckProjections* v = open(w);
         EXPECT_EQ(v->InputFrame()->LifeExpectMethodBox()->currentData().toInt(), c.method);
+        if (c.method > 0)
+            EXPECT_DOUBLE_EQ(editor(v->InputFrame(), c.method)->value(), c.entered);
         EXPECT_NEAR(w.PayCalc().RetireCalcs().Client().RetireLifeExpectAgeCalc(), shown, 0.01);
     }
+}
+
+// The percentile the person's row holds (Quick Gap keeps it to the hundredth) is shown as it is
+// and written back unchanged: opening the projection rounds nothing away.
+TEST_F(PayProjViewTest, AStoredPercentileIsShownAndKeptAsItIs)
+{
+    testsupport::Exec(*access, QStringLiteral("update PersonInfo set LifeExpectMethod = 3, LifeExpectPercentile = 62.55"));
+    master->LoadFile(master->ClientID());
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    EXPECT_DOUBLE_EQ(v->InputFrame()->LifeExpectPercentileEdit()->value(), 62.55);
+    EXPECT_DOUBLE_EQ(w.PayCalc().RetireCalcs().Client().RetireLifeExpectProb(), 62.55);
+    w.BeforeSave();
+    master->SaveData();
+    EXPECT_EQ(testsupport::QueryInt(*access, QStringLiteral("select cast(LifeExpectPercentile * 100 as integer) from PersonInfo "
+                                                            "where Person_Id = %1")
+                                                 .arg(master->PersonID(TClientSpouse::csClient))),
+              6255);
+}
+
+// Choosing which paycheck to project shows that paycheck's figures and changes nothing of the
+// client: leaving the window then asks nothing. An edit made after it still counts.
+TEST_F(PayProjViewTest, ChoosingAnotherPaycheckLeavesNothingToSave)
+{
+    TfrmPayCalc w(*master);
+    TfrmPaycheckProjections* v = open(w);
+    TframePayProjInput* in = v->InputFrame();
+    w.BeforeSave();
+    master->SaveData();
+    w.ClearDataChangeFlag();
+    pay(w, IT::pitProposed1).SetIncome(Money::fromUnits(3500));
+    QComboBox* box = in->ScenarioBox();
+    for (IT t : {IT::pitProposed1, IT::pitMaximum, IT::pitProposed2, IT::pitCurrent, IT::pitProposed1}) {
+        SCOPED_TRACE(IllustrationName(t).toStdString());
+        box->setCurrentIndex(box->findData(static_cast<int>(t)));
+        emit box->activated(box->currentIndex());
+        settle();
+        EXPECT_EQ(v->ActiveScenario(), t);
+        EXPECT_FALSE(w.DataChanged());
+    }
+    EXPECT_DOUBLE_EQ(in->IncomeEdit()->value(), 3500); // the chosen paycheck's own pay
+    type(in->AnnualRaiseEdit(), 4.5);
+    settle();
+    EXPECT_TRUE(w.DataChanged());
 }
 
 TEST_F(PayProjViewTest, TheProjectionReportsPrintWithTheirCharts)

@@ -9,6 +9,8 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "paycheck/ui/pay_proj_input_frame.h"
+#include "paycheck/ui/pay_proj_view.h"
 #include "paycheck/ui/paycheck_window.h"
 #include "shell/program_registrations.h"
 #include "shell/tests/support/wait_until.h"
@@ -22,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -57,7 +60,9 @@ const char* const kViewChoices[] = {"|Full Page|", "|Carry Values Down Column|",
                                     // the maximum contribution is worked out for the year the window opens in
                                     "|MAC Calculation Year|",
                                     // what a Quick Gap result page compares
-                                    "icbComparison"};
+                                    "icbComparison",
+                                    // which paycheck the pay projection shows (each is visited)
+                                    "Scenario||QComboBox"};
 
 bool leftOut(const QString& aProgram, const QString& aKey, const QWidget* aEditor)
 {
@@ -87,9 +92,8 @@ void showEveryField(const QString& aProgram, QWidget* aForm)
 }
 
 // The views a window switches between in place, each with fields of its own (the paycheck's
-// editors and its 1040 inputs), the first shown again at the end; the window itself for a window
-// of one view. (The pay projection's inputs are not kept yet: typed over, its quick changes come
-// back as before, and the window then asks about changes after a restart; to add once mended.)
+// editors, the pay projection's inputs of each paycheck and the 1040 inputs), the first shown
+// again at the end; the window itself for a window of one view.
 void eachView(QWidget* aForm, const std::function<void(const QString& aView)>& aVisit)
 {
     auto* pay = qobject_cast<paycheck::ui::TfrmPayCalc*>(aForm);
@@ -97,14 +101,27 @@ void eachView(QWidget* aForm, const std::function<void(const QString& aView)>& a
         aVisit(QString());
         return;
     }
-    int view = 0;
-    for (void (paycheck::ui::TfrmPayCalc::*show)() :
-         {&paycheck::ui::TfrmPayCalc::ShowPaycheckEditors, &paycheck::ui::TfrmPayCalc::Show1040Analysis}) {
-        (pay->*show)();
+    auto settle = [] {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        aVisit(QStringLiteral("view %1: ").arg(view++));
+    };
+    pay->ShowPaycheckEditors();
+    settle();
+    aVisit(QStringLiteral("view 0: "));
+    // The projection of each paycheck in turn, chosen as the adviser chooses it. (Opened from the
+    // paycheck editors: from the 1040 analysis, the whole- and partial-year paychecks are solved
+    // again for the take-home pay of the paycheck it compares.)
+    pay->ShowProjections();
+    settle();
+    QComboBox* scenario = pay->Projections()->InputFrame()->ScenarioBox();
+    for (int i = 0; i < scenario->count(); ++i) {
+        testsupport::EnterValue(scenario, scenario->itemText(i));
+        settle();
+        aVisit(QStringLiteral("view 1 (%1): ").arg(scenario->itemText(i)));
     }
+    pay->Show1040Analysis();
+    settle();
+    aVisit(QStringLiteral("view 2: "));
     pay->ShowPaycheckEditors();
     QCoreApplication::processEvents();
 }
