@@ -123,10 +123,11 @@ template <class T> T* settingsOf()
     return config ? static_cast<T*>(config->GetBaseConfigByClass(T::ClassInfo())) : nullptr;
 }
 
-const QStringList kAltColumns = {"Scenario_Id", "Income",        "AddIncome",     "Sec125",         "TSA",           "Four57",
-                                 "FedStatus",   "FedAllow",      "FedAddTax",     "StStatus",       "StAddTax",      "AfterTaxDeduct",
-                                 "TSAPercent",  "Four57Percent", "RothTSADollar", "RothTSAPercent", "Roth457Dollar", "Roth457Percent",
-                                 "Sec125Items", "AfterTaxItems", "StateAllow",    "StateAddAllow",  "Data",          "FedAddDeduct"};
+const QStringList kAltColumns = {"Scenario_Id",    "Income",         "AddIncome",      "Sec125",        "TSA",
+                                 "Four57",         "FedStatus",      "FedAllow",       "FedAddTax",     "StStatus",
+                                 "StAddTax",       "AfterTaxDeduct", "TSAPercent",     "Four57Percent", "RothTSADollar",
+                                 "RothTSAPercent", "Roth457Dollar",  "Roth457Percent", "Sec125Items",   "AfterTaxItems",
+                                 "StateAllow",     "StateAddAllow",  "Data",           "FedAddDeduct",  "FedMultipleJobs"};
 
 } // namespace
 
@@ -650,6 +651,10 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
         P.SetFedAllow(a.integer(QStringLiteral("FEDALLOW")));
         P.SetFedAddDeduct(a.money(QStringLiteral("FEDADDDEDUCT")));
         P.SetFedAddTx(a.money(QStringLiteral("FEDADDTAX")));
+        // The proposal's own answer on the post-2019 form; a row stored before it was kept
+        // (empty) takes the Current paycheck's.
+        if (const QString multipleJobs = a.text(QStringLiteral("FEDMULTIPLEJOBS")); !multipleJobs.isEmpty())
+            P.SetFedMultipleJobs(multipleJobs == QStringLiteral("T"));
         if (er && !er->HiddenFields().HideStateTaxes()) {
             P.SetStateStatus(a.text(QStringLiteral("STSTATUS")));
             P.SetStateAllow(a.integer(QStringLiteral("STATEALLOW")));
@@ -880,6 +885,7 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
         A.ContribChanges().SaveToINIFile(ini, defaultFutureMethod(A));
         a.text(QStringLiteral("Data"), ini.GetText());
         a.money(QStringLiteral("FedAddDeduct"), A.FedAddDeduct());
+        a.flag(QStringLiteral("FedMultipleJobs"), A.FedMultipleJobs());
         w->Execute();
     }
     tx->Commit();
