@@ -7,18 +7,22 @@
 #include "core/shared_enums.h"
 #include "program_fixture.h"
 #include "quickgap/ui/calc_years_dialog.h"
+#include "quickgap/ui/cash_flow_editor_base.h"
 #include "quickgap/ui/fas_method_dialog.h"
+#include "quickgap/ui/other_acts_panel.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_er_contrib_panel.h"
 #include "quickgap/ui/qg_method_dialogs.h"
 #include "quickgap/ui/qg_person_data_fields.h"
 #include "quickgap/ui/quick_gap_window.h"
+#include "quickgap/ui/retire_act_list_frame.h"
 #include "testsupport/round_trip.h"
 #include "testsupport/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -182,6 +186,41 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // The editor of an account of the "Other Accounts" tab: the first of its kind (its group opened
+    // from its header), added with the kind's Add button when there is none; left for the
+    // "Retirement Info" tab.
+    template <const char* ClassName> static void account(QuickGapDialogs&, TfrmQuickGap& aGap, TClientSpouse, const Visit& aVisit, bool)
+    {
+        aGap.MainTabs()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        quickgap::TActTypeControls* kind = aGap.OtherActs().KindByClassName(QString::fromLatin1(ClassName));
+        ASSERT_NE(kind, nullptr) << ClassName;
+        if (!kind->Group->Expanded()) // its header opens the kind's group
+            kind->Group->Header()->click();
+        QCoreApplication::processEvents();
+        if (kind->List->Grid()->count() == 0) {
+            QAbstractButton* add = nullptr;
+            for (QAbstractButton* b : kind->List->findChildren<QAbstractButton*>())
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("Add") && b->isVisible())
+                    add = b;
+            ASSERT_NE(add, nullptr);
+            add->click();
+        } else {
+            // A click on its name: the list takes the focus, the account is chosen.
+            QListWidget* names = kind->List->Grid();
+            names->setFocus(Qt::MouseFocusReason);
+            testsupport::ClickAt(names->viewport(), names->visualItemRect(names->item(0)).center());
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_NE(kind->Editor, nullptr);
+        ASSERT_EQ(aGap.OtherActs().ActiveEditor(), kind->Editor);
+        aVisit(kind->Editor);
+        aGap.MainTabs()->setCurrentIndex(0);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
 protected:
     TfrmQuickGap* openGap()
     {
@@ -243,6 +282,10 @@ protected:
     }
 };
 
+const char kSavings[] = "TframePenCashFlowSavings";
+const char kKnownIncome[] = "TframeRetireKnownCashFlows";
+const char kLumpSum[] = "TframeRetireLumpSum";
+
 const GapDialog kDialogs[] = {
     {"RaiseClient", TClientSpouse::csClient, &QuickGapDialogs::raise},
     {"RaiseSpouse", TClientSpouse::csSpouse, &QuickGapDialogs::raise},
@@ -252,6 +295,9 @@ const GapDialog kDialogs[] = {
     {"IncomeNeeded", TClientSpouse::csClient, &QuickGapDialogs::incomeNeed},
     {"FinalAverageSalary", TClientSpouse::csSpouse, &QuickGapDialogs::finalAverageSalary},
     {"EmploymentHistory", TClientSpouse::csSpouse, &QuickGapDialogs::planHistory},
+    {"SavingsAccount", TClientSpouse::csClient, &QuickGapDialogs::account<kSavings>},
+    {"KnownIncomeAccount", TClientSpouse::csClient, &QuickGapDialogs::account<kKnownIncome>},
+    {"LumpSumAccount", TClientSpouse::csClient, &QuickGapDialogs::account<kLumpSum>},
 };
 
 class QuickGapDialogRoundTrip : public QuickGapDialogs, public ::testing::WithParamInterface<GapDialog> {};
