@@ -23,6 +23,10 @@ using IT = TPaycheckIllustrationType;
 const QString kStatePromptsPrefix = QStringLiteral("StateCustomPrompts");
 const QString kQuickMax = QStringLiteral("QuickMaxOptions");
 const QString kShownProposals = QStringLiteral("ShownPaychecks");
+// A proposal's own answer to the post-2019 form's multiple-jobs question; a proposal stored
+// without it takes the Current paycheck's.
+const QString kFedW4 = QStringLiteral("FederalW4");
+const QString kMultipleJobs = QStringLiteral("MultipleJobs");
 
 QStringList fieldNames(const QString& aFields) { return aFields.split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
@@ -123,11 +127,10 @@ template <class T> T* settingsOf()
     return config ? static_cast<T*>(config->GetBaseConfigByClass(T::ClassInfo())) : nullptr;
 }
 
-const QStringList kAltColumns = {"Scenario_Id",    "Income",         "AddIncome",      "Sec125",        "TSA",
-                                 "Four57",         "FedStatus",      "FedAllow",       "FedAddTax",     "StStatus",
-                                 "StAddTax",       "AfterTaxDeduct", "TSAPercent",     "Four57Percent", "RothTSADollar",
-                                 "RothTSAPercent", "Roth457Dollar",  "Roth457Percent", "Sec125Items",   "AfterTaxItems",
-                                 "StateAllow",     "StateAddAllow",  "Data",           "FedAddDeduct",  "FedMultipleJobs"};
+const QStringList kAltColumns = {"Scenario_Id", "Income",        "AddIncome",     "Sec125",         "TSA",           "Four57",
+                                 "FedStatus",   "FedAllow",      "FedAddTax",     "StStatus",       "StAddTax",      "AfterTaxDeduct",
+                                 "TSAPercent",  "Four57Percent", "RothTSADollar", "RothTSAPercent", "Roth457Dollar", "Roth457Percent",
+                                 "Sec125Items", "AfterTaxItems", "StateAllow",    "StateAddAllow",  "Data",          "FedAddDeduct"};
 
 } // namespace
 
@@ -651,10 +654,6 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
         P.SetFedAllow(a.integer(QStringLiteral("FEDALLOW")));
         P.SetFedAddDeduct(a.money(QStringLiteral("FEDADDDEDUCT")));
         P.SetFedAddTx(a.money(QStringLiteral("FEDADDTAX")));
-        // The proposal's own answer on the post-2019 form; a row stored before it was kept
-        // (empty) takes the Current paycheck's.
-        if (const QString multipleJobs = a.text(QStringLiteral("FEDMULTIPLEJOBS")); !multipleJobs.isEmpty())
-            P.SetFedMultipleJobs(multipleJobs == QStringLiteral("T"));
         if (er && !er->HiddenFields().HideStateTaxes()) {
             P.SetStateStatus(a.text(QStringLiteral("STSTATUS")));
             P.SetStateAllow(a.integer(QStringLiteral("STATEALLOW")));
@@ -674,6 +673,8 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
         core::MemIni ini;
         ini.SetText(a.text(QStringLiteral("DATA")));
         loadQuickMaxOptions(ini, P);
+        if (ini.ValueExists(kFedW4, kMultipleJobs))
+            P.SetFedMultipleJobs(ini.ReadBool(kFedW4, kMultipleJobs, P.FedMultipleJobs()));
         P.ContribChanges().LoadFromIniFile(ini, defaultFutureMethod(P));
     }
     for (int i = 0; i < kIllustrationCount; ++i)
@@ -882,10 +883,10 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
         a.integer(QStringLiteral("StateAddAllow"), A.StateAddAllow());
         core::MemIni ini;
         saveQuickMaxOptions(ini, A);
+        ini.WriteBool(kFedW4, kMultipleJobs, A.FedMultipleJobs());
         A.ContribChanges().SaveToINIFile(ini, defaultFutureMethod(A));
         a.text(QStringLiteral("Data"), ini.GetText());
         a.money(QStringLiteral("FedAddDeduct"), A.FedAddDeduct());
-        a.flag(QStringLiteral("FedMultipleJobs"), A.FedMultipleJobs());
         w->Execute();
     }
     tx->Commit();

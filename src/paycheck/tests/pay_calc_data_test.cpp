@@ -192,7 +192,8 @@ TEST_F(PayCalcDataTest, AProposalsMultipleJobsAnswerIsKept)
         EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).FedMultipleJobs(), c.proposal) << c.proposal;
         EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed2).FedMultipleJobs(), c.current) << "given none of its own";
     }
-    Exec(*access, QStringLiteral("update AltPaycheckInfo set FedMultipleJobs = null"));
+    // As an earlier version stored the proposals: the column holds its default, the data no answer.
+    Exec(*access, QStringLiteral("update AltPaycheckInfo set FedMultipleJobs = 'F', Data = null"));
     auto dm = module();
     dm->LoadClient();
     EXPECT_TRUE(dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).FedMultipleJobs());
