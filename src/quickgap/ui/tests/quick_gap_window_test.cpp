@@ -1419,6 +1419,23 @@ TEST_F(QuickGapWindowTest, TheSalaryMethodWindowTakesTheFocusOnADesktop)
     }
 }
 
+// The final-average-salary window is wide enough for its title beside the title bar's buttons.
+TEST_F(QuickGapWindowTest, TheSalaryMethodWindowShowsItsTitleWhole)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Final Average Salary Calculation Method"));
+    EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 120) << "room for the title";
+    dialog->close();
+}
+
 TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridFollowsItsViewOptionsAndTakesCustomValues)
 {
     using OI = TDBOptionData::Item;
