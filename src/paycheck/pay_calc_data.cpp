@@ -23,6 +23,10 @@ using IT = TPaycheckIllustrationType;
 const QString kStatePromptsPrefix = QStringLiteral("StateCustomPrompts");
 const QString kQuickMax = QStringLiteral("QuickMaxOptions");
 const QString kShownProposals = QStringLiteral("ShownPaychecks");
+// A proposal's own answer to the post-2019 form's multiple-jobs question; a proposal stored
+// without it takes the Current paycheck's.
+const QString kFedW4 = QStringLiteral("FederalW4");
+const QString kMultipleJobs = QStringLiteral("MultipleJobs");
 
 QStringList fieldNames(const QString& aFields) { return aFields.split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
@@ -669,6 +673,8 @@ void TdmPayCalc::loadPaycheck(TClientSpouse aCS)
         core::MemIni ini;
         ini.SetText(a.text(QStringLiteral("DATA")));
         loadQuickMaxOptions(ini, P);
+        if (ini.ValueExists(kFedW4, kMultipleJobs))
+            P.SetFedMultipleJobs(ini.ReadBool(kFedW4, kMultipleJobs, P.FedMultipleJobs()));
         P.ContribChanges().LoadFromIniFile(ini, defaultFutureMethod(P));
     }
     for (int i = 0; i < kIllustrationCount; ++i)
@@ -877,6 +883,7 @@ void TdmPayCalc::savePaycheck(TClientSpouse aCS)
         a.integer(QStringLiteral("StateAddAllow"), A.StateAddAllow());
         core::MemIni ini;
         saveQuickMaxOptions(ini, A);
+        ini.WriteBool(kFedW4, kMultipleJobs, A.FedMultipleJobs());
         A.ContribChanges().SaveToINIFile(ini, defaultFutureMethod(A));
         a.text(QStringLiteral("Data"), ini.GetText());
         a.money(QStringLiteral("FedAddDeduct"), A.FedAddDeduct());

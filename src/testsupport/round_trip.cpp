@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -96,6 +97,22 @@ QString clampedText(double v, const QDoubleSpinBox* d)
 {
     v = std::clamp(v, d->minimum(), d->maximum());
     return QString::number(v, 'f', d->decimals());
+}
+
+// A check box is set, not toggled: the first time a round trip meets it, it takes the state it
+// did not show, and every later visit (each page and each pass types it again) sets that state
+// again, so that what it governs (a spouse's page) stays shown and is compared too.
+const char* const kChosenCheckState = "qarnRoundTripCheckState";
+
+QString valueToEnter(QWidget* aEditor, int aVariant)
+{
+    if (!qobject_cast<QCheckBox*>(aEditor))
+        return ValueFor(aEditor, aVariant);
+    if (const QVariant chosen = aEditor->property(kChosenCheckState); chosen.isValid())
+        return chosen.toString();
+    const QString value = ValueFor(aEditor, aVariant);
+    aEditor->setProperty(kChosenCheckState, value);
+    return value;
 }
 
 } // namespace
@@ -259,7 +276,7 @@ QStringList TypeOverEveryEditor(QWidget* aScope, int aVariant, const RoundTripSk
             if (aSkip && aSkip(key, editor))
                 continue;
             typed << key;
-            const QString value = ValueFor(editor, aVariant + static_cast<int>(typed.size()));
+            const QString value = valueToEnter(editor, aVariant + static_cast<int>(typed.size()));
             if (qEnvironmentVariableIsSet("QARN_ROUND_TRIP_LOG"))
                 std::fprintf(stderr, "round trip: %s := %s\n", qPrintable(key), qPrintable(value));
             if (!value.isEmpty())
@@ -269,6 +286,66 @@ QStringList TypeOverEveryEditor(QWidget* aScope, int aVariant, const RoundTripSk
             break;
     }
     return typed;
+}
+
+namespace {
+
+// The shown and enabled options of the scope, by the widget that holds them (the group they
+// exclude each other in), in the order of the scope's layout.
+QMap<const QWidget*, QList<QRadioButton*>> optionGroups(const QWidget* aScope)
+{
+    QMap<const QWidget*, QList<QRadioButton*>> groups;
+    for (QRadioButton* r : aScope->findChildren<QRadioButton*>())
+        if (r->isVisible() && r->isEnabled() && !insideAnotherEditor(r, aScope))
+            groups[r->parentWidget()] << r;
+    for (QList<QRadioButton*>& g : groups)
+        std::stable_sort(g.begin(), g.end(), [aScope](const QWidget* a, const QWidget* b) {
+            const QPoint pa = a->mapTo(aScope, QPoint(0, 0)), pb = b->mapTo(aScope, QPoint(0, 0));
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+    return groups;
+}
+
+QString groupKey(const QList<QRadioButton*>& aGroup, const QWidget* aScope)
+{
+    QStringList captions;
+    for (const QRadioButton* r : aGroup)
+        captions << r->text().remove(QLatin1Char('&'));
+    return editorPlace(aGroup.front(), aScope) + QLatin1Char('|') + captions.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QMap<QString, QString> ShownOptions(const QWidget* aScope)
+{
+    QMap<QString, QString> shown;
+    for (const QList<QRadioButton*>& g : optionGroups(aScope)) {
+        QString chosen;
+        for (const QRadioButton* r : g)
+            if (r->isChecked())
+                chosen = r->text().remove(QLatin1Char('&'));
+        shown.insert(groupKey(g, aScope), chosen);
+    }
+    return shown;
+}
+
+QStringList ChooseOtherOptions(QWidget* aScope)
+{
+    QStringList chosen;
+    for (const QList<QRadioButton*>& g : optionGroups(aScope)) {
+        if (g.size() < 2)
+            continue;
+        // The last, which most often brings up a value of its own to type (a manual value), else the first.
+        QRadioButton* r = g.back()->isChecked() ? g.front() : g.back();
+        RandomWalk::Activate(r);
+        r->setFocus(Qt::TabFocusReason);
+        PressKey(r, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        if (QWidget* focused = QApplication::focusWidget())
+            PressKey(focused, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        chosen << r->text().remove(QLatin1Char('&'));
+    }
+    return chosen;
 }
 
 QStringList RoundTripDifferences(const QMap<QString, QString>& aBefore, const QMap<QString, QString>& aAfter)

@@ -33,8 +33,16 @@ using RoundTripSkip = std::function<bool(const QString& aKey, const QWidget* aEd
 QMap<QString, QString> ShownValues(const QWidget* aScope, const RoundTripSkip& aSkip = {});
 // Enters a value into every editor of the scope the filter lets through (all when empty), in
 // the scope's order, each found again after the one before (an entry may show or hide others).
+// A check box is toggled the first time only: typed over again, it keeps the state it was given.
 // Returns the keys of the editors typed into.
 QStringList TypeOverEveryEditor(QWidget* aScope, int aVariant, const RoundTripSkip& aSkip = {});
+// The options of the scope (radio buttons shown and enabled, grouped by the box that holds them):
+// which one of each group is chosen, by the group's captions.
+QMap<QString, QString> ShownOptions(const QWidget* aScope);
+// In each group of options of the scope another than the chosen one is chosen, as the adviser
+// chooses it (Space on it, then Tab): the last, or the first when the last is chosen already;
+// returns the captions chosen.
+QStringList ChooseOtherOptions(QWidget* aScope);
 // The editors whose shown value differs between the two pictures, one line each.
 QStringList RoundTripDifferences(const QMap<QString, QString>& aBefore, const QMap<QString, QString>& aAfter);
 

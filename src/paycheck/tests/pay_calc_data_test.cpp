@@ -168,6 +168,38 @@ TEST_F(PayCalcDataTest, TwelvePaychecksComputeSaveAndReload)
     EXPECT_GT(dm->Federal().WholeYear().TaxDue(), Money());
 }
 
+// A proposal's own answer to "Multiple Jobs or Spouse Works" is stored with it and comes back
+// after reloading, either way round; a row stored without one takes the Current paycheck's.
+TEST_F(PayCalcDataTest, AProposalsMultipleJobsAnswerIsKept)
+{
+    struct Case {
+        bool current, proposal;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        {
+            auto dm = module();
+            dm->LoadClient();
+            dm->AssignNewEmployerFile(TClientSpouse::csClient, 7);
+            dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).SetFedUsePre2020W4(false);
+            dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).SetFedMultipleJobs(c.current);
+            dm->ResetCalcedPaychecks(TClientSpouse::csClient);
+            dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).SetFedMultipleJobs(c.proposal);
+            dm->SaveClient();
+        }
+        auto dm = module();
+        dm->LoadClient();
+        EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).FedMultipleJobs(), c.current);
+        EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).FedMultipleJobs(), c.proposal) << c.proposal;
+        EXPECT_EQ(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed2).FedMultipleJobs(), c.current) << "given none of its own";
+    }
+    // As an earlier version stored the proposals: the column holds its default, the data no answer.
+    Exec(*access, QStringLiteral("update AltPaycheckInfo set FedMultipleJobs = 'F', Data = null"));
+    auto dm = module();
+    dm->LoadClient();
+    EXPECT_TRUE(dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent).FedMultipleJobs());
+    EXPECT_TRUE(dm->Paycheck(TClientSpouse::csClient, IT::pitProposed1).FedMultipleJobs()) << "a row stored without one";
+}
+
 TEST_F(PayCalcDataTest, StoredValuesOutOfRangeAndStateTables)
 {
     {

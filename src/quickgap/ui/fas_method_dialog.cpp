@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qarn::quickgap {
 
 TfrmDBFASMethod::TfrmDBFASMethod(QWidget* aOwner, TDBActSource aSource) : QDialog(aOwner, Qt::Tool), FDBAct(std::move(aSource))
@@ -32,7 +34,9 @@ TfrmDBFASMethod::TfrmDBFASMethod(QWidget* aOwner, TDBActSource aSource) : QDialo
                                 .arg(term),
                             this);
     lliDescrip->setWordWrap(true);
-    lliDescrip->setFixedWidth(280);
+    // As wide as the title needs beside the title bar's buttons: a narrower window shows it cut
+    // ("Final Average ... lation Method").
+    lliDescrip->setFixedWidth(std::max(280, fontMetrics().horizontalAdvance(windowTitle()) + 100));
     lay->addWidget(lliDescrip);
     auto* group = new QGroupBox(term + QStringLiteral(" Calculation Method"), this);
     group->setObjectName(QStringLiteral("lgFASMethod"));

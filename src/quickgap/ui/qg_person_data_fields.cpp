@@ -1187,6 +1187,10 @@ void TQGPersonDataFields::LoadData()
             plans::TRetirePayoutMethodSet::All() - cfg.GetAvailablePayoutMethods({TRetirePayoutMethod::rpmTSPAnnuity}));
     }
     pushToEditors();
+    // The inputs are what the editors show: what the file does not hold (a payout date or the
+    // Roth account's settings, not stored for a plan without them) shows as the editors' own
+    // defaults, which are what a field left unchanged gives back; else leaving one would be a change.
+    pullFromEditors();
     const QString msg = CheckDOERange(FInputs, PlanFacts(),
                                       FCS == TClientSpouse::csClient ? QStringLiteral("Client") : QStringLiteral("Spouse"));
     if (!msg.isEmpty()) {

@@ -468,6 +468,58 @@ TEST_F(EmployerEditorTest, NewRenamedAndDeletedFilesAreTheStoredFiles)
     EXPECT_EQ(editor.CurrentEmployerID(), made);
 }
 
+// Local taxes added with Add, renamed by typing over the name and deleted with Delete are the
+// file's stored local taxes, listed so when the file is opened again.
+TEST_F(EmployerEditorTest, LocalTaxesAddedRenamedAndDeletedAreTheStoredTaxes)
+{
+    const auto listed = [](TfrmEmployer& aEditor) {
+        QStringList names;
+        auto* list = aEditor.findChild<QListWidget*>(QStringLiteral("lbxTaxEditors"));
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(QLatin1String("Local Tax: ")))
+                names << list->item(i)->text().mid(11);
+        return names.join(QLatin1Char('|'));
+    };
+    const auto choose = [](TfrmEmployer& aEditor, const QString& aName) {
+        auto* list = aEditor.findChild<QListWidget*>(QStringLiteral("lbxTaxEditors"));
+        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("Local Tax: ") + aName, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(aName);
+        list->setCurrentItem(found.front());
+        QApplication::processEvents();
+    };
+    {
+        TfrmEmployer editor(*access);
+        editor.SetEmployerID(4);
+        editor.show();
+        QApplication::processEvents();
+        editor.SetAdvancedMode(true);
+        child<QCheckBox>(editor, "lcbShowLocalTaxes")->setChecked(true);
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            child<QPushButton>(editor, "btnLocalTaxAdd")->click();
+        ASSERT_EQ(listed(editor).toStdString(), "Local Tax|Local Tax #2|Local Tax #3");
+        choose(editor, QStringLiteral("Local Tax #2"));
+        testsupport::EnterValue(child<QLineEdit>(editor, "edtLocalTaxName"), QStringLiteral("Trip City"));
+        choose(editor, QStringLiteral("Local Tax"));
+        auto ok = answerBoxes(QMessageBox::Ok);
+        child<QPushButton>(editor, "btnLocalTaxDelete")->click();
+        EXPECT_EQ(listed(editor).toStdString(), "Trip City|Local Tax #3");
+        editor.SaveEmployerFile();
+        EXPECT_FALSE(editor.DataModified());
+    }
+    TEmployer saved;
+    TdmEmployer(*access).LoadEmployer(4, saved);
+    QStringList stored;
+    for (int i = 0; i < saved.LocalTaxes().Count(); ++i)
+        stored << saved.LocalTaxes().Items(i)->TaxName();
+    EXPECT_EQ(stored.join(QLatin1Char('|')).toStdString(), "Trip City|Local Tax #3");
+    TfrmEmployer again(*access);
+    again.SetEmployerID(4);
+    again.show();
+    QApplication::processEvents();
+    EXPECT_EQ(listed(again).toStdString(), "Trip City|Local Tax #3");
+}
+
 TEST_F(EmployerEditorTest, DeleteOffersOnlyUnusedOtherFiles)
 {
     Exec(*access, QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (9, 'Old Mill')"));

@@ -131,6 +131,52 @@ TEST(CustomPlanEditor, CreatesEditsHidesAndDeletesAPlan)
     EXPECT_FALSE(e.store.PlanNameExists(QStringLiteral("Acme Savings")));
 }
 
+// Plans made, renamed and deleted under the names typed are the stored plans, and the editor
+// opened again lists them as they are stored.
+TEST(CustomPlanEditor, NewRenamedAndDeletedPlansAreTheStoredPlans)
+{
+    Editor e;
+    const auto stored = [&] {
+        return testsupport::QueryText(*e.access, QStringLiteral("select list(CustomPlanName, '|') from (select CustomPlanName from "
+                                                                "CustomPlanInfo order by CustomPlanName)"));
+    };
+    const auto listed = [](const TfrmCustomPensionPlans& w) {
+        QStringList names;
+        for (int i = 0; i < w.PlanCombo()->count(); ++i)
+            names << w.PlanCombo()->itemText(i);
+        names.sort();
+        return names.join(QLatin1Char('|'));
+    };
+    ASSERT_EQ(stored(), QString());
+    e.names = {QStringLiteral("Acme 401(k)")};
+    ASSERT_TRUE(e.window->NewPlan());
+    const int first = e.window->PlanID();
+    e.names = {QStringLiteral("Birch 403(b)")};
+    ASSERT_TRUE(e.window->NewPlan());
+    const int second = e.window->PlanID();
+    e.names = {QStringLiteral("Cedar 457")};
+    ASSERT_TRUE(e.window->NewPlan());
+    EXPECT_EQ(stored(), QStringLiteral("Acme 401(k)|Birch 403(b)|Cedar 457"));
+
+    e.window->PlanCombo()->setCurrentIndex(e.window->PlanCombo()->findData(first));
+    ASSERT_EQ(e.window->PlanID(), first);
+    e.names = {QStringLiteral("Acme Savings")};
+    ASSERT_TRUE(e.window->RenamePlan());
+    e.window->PlanCombo()->setCurrentIndex(e.window->PlanCombo()->findData(second));
+    ASSERT_EQ(e.window->PlanID(), second);
+    e.answer = QMessageBox::Yes;
+    ASSERT_TRUE(e.window->DeletePlan());
+    EXPECT_EQ(stored(), QStringLiteral("Acme Savings|Cedar 457"));
+    EXPECT_EQ(listed(*e.window), stored());
+    EXPECT_EQ(e.store.GetPlanName(first), QStringLiteral("Acme Savings"));
+
+    auto again = e.make();
+    again->LoadPensionPlan(-1);
+    EXPECT_EQ(listed(*again), QStringLiteral("Acme Savings|Cedar 457"));
+    again->LoadPensionPlan(first);
+    EXPECT_EQ(again->PlanCombo()->currentText(), QStringLiteral("Acme Savings"));
+}
+
 // A plan made with New and left as the editor shows it is stored as shown: a plan with the
 // default type and the editor's defaults, which the client's file can use.
 TEST(CustomPlanEditor, ANewPlanIsStoredWithTheEditorsDefaults)

@@ -71,6 +71,7 @@
 #include "testsupport/grid_columns.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/typing.h"
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
@@ -1418,6 +1419,23 @@ TEST_F(QuickGapWindowTest, TheSalaryMethodWindowTakesTheFocusOnADesktop)
     }
 }
 
+// The final-average-salary window is wide enough for its title beside the title bar's buttons.
+TEST_F(QuickGapWindowTest, TheSalaryMethodWindowShowsItsTitleWhole)
+{
+    auto w = open();
+    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    w->DataEntry().ShowPerson(CS::csSpouse);
+    QCoreApplication::processEvents();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Final Average Salary Calculation Method"));
+    EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) + 120) << "room for the title";
+    dialog->close();
+}
+
 TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridFollowsItsViewOptionsAndTakesCustomValues)
 {
     using OI = TDBOptionData::Item;
@@ -2238,6 +2256,39 @@ TEST_F(QuickGapWindowTest, LeavingADropDownsEditorUnchangedIsNoChange)
     need->setValue(before + 5);
     emit need->editingFinished();
     EXPECT_DOUBLE_EQ(w->DataEntry().Household().Need.PercentFirst, before + 5) << "a changed need still reaches the inputs";
+}
+
+// A client opened again shows what was stored, and a field of it left unchanged is no change,
+// also where the file holds nothing for it (a spouse's defined-benefit plan has no payout date
+// and no Roth account, whose editors show their own defaults).
+TEST_F(QuickGapWindowTest, LeavingAnyFieldOfAReopenedClientUnchangedIsNoChange)
+{
+    {
+        auto w = open();
+        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        w->SaveClient();
+        w->ClearDataChangeFlag();
+    }
+    master.LoadFile(master.ClientID());
+    auto w = open();
+    ASSERT_FALSE(w->DataChanged());
+    int left = 0;
+    for (CS cs : {CS::csClient, CS::csSpouse}) {
+        w->DataEntry().ShowPerson(cs);
+        QCoreApplication::processEvents();
+        const QMap<QString, QWidget*> editors = testsupport::KeyedEditors(&w->DataEntry());
+        for (auto it = editors.begin(); it != editors.end(); ++it) {
+            if (!qobject_cast<QAbstractSpinBox*>(it.value()))
+                continue;
+            it.value()->setFocus(Qt::TabFocusReason);
+            testsupport::PressKey(it.value(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ++left;
+            EXPECT_FALSE(w->DataChanged()) << "left unchanged: " << qPrintable(it.key());
+            w->ClearDataChangeFlag();
+        }
+    }
+    EXPECT_GT(left, 10);
 }
 
 TEST_F(QuickGapWindowTest, ThePlanDateButtonShowsAnArrowOnlyWhereItOpensTheMethodMenu)

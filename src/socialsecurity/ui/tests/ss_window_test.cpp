@@ -829,6 +829,65 @@ TEST_F(SSWindowTest, CoupleGeneratesPicksComparesSavesReopensAndPrints)
     EXPECT_TRUE(host.PageControl()->isTabEnabled(TabOf(host, "Scenario Compare")));
 }
 
+// Scenarios ticked for the comparison and unticked again are the stored picks: the same ones
+// are listed after the window is opened again (in the order of the generated list, and named
+// "Scenario n" anew in that order, as the engine names the picks it stores).
+TEST_F(SSWindowTest, ScenariosAddedToAndTakenFromTheComparisonAreTheStoredPicks)
+{
+    MakeCouple(true);
+    const auto listed = [](TfrmSSCalcScenarios& list) {
+        QStringList rows;
+        for (int r = 0; r < list.CompareList()->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 2; c < list.CompareList()->columnCount(); ++c)
+                cells << list.CompareList()->item(r, c)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto storedIDs = [](TfrmSocialSecurityCalc& host) {
+        QList<int> ids;
+        for (int i = 0; i < host.Calcs().SavedScenarios1().Count(); ++i) {
+            ids << host.Calcs().SavedScenarios1()[i]->ID;
+        }
+        return ids;
+    };
+    QStringList picked;
+    QList<int> ids;
+    {
+        TfrmEstSocialSecurity w;
+        bool go = true;
+        w.LoadClient(go);
+        w.show();
+        TfrmSocialSecurityCalc& host = w.Host();
+        auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+        host.SelectPage(TabOf(host, "Select Scenarios"));
+        ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
+        ASSERT_GT(host.Calcs().GeneratedScenarios().Count(), 12);
+        list->ClearCompareScenarios();
+        for (int i : {3, 7, 11, 5})
+            ASSERT_TRUE(list->SetCompare(i, true)) << i;
+        ASSERT_TRUE(list->SetCompare(7, false));
+        QApplication::processEvents();
+        picked = listed(*list);
+        ASSERT_EQ(picked.size(), 3);
+        ids = storedIDs(host);
+        ASSERT_EQ(ids.size(), 3);
+        w.SaveClient();
+    }
+    TfrmEstSocialSecurity again;
+    bool go = true;
+    again.LoadClient(go);
+    again.show();
+    TfrmSocialSecurityCalc& host = again.Host();
+    EXPECT_EQ(storedIDs(host), ids);
+    auto* list = host.Pages().Get<TfrmSSCalcScenarios>();
+    host.SelectPage(TabOf(host, "Select Scenarios"));
+    ASSERT_TRUE(WaitFor([&] { return !list->Calculating(); }));
+    EXPECT_EQ(listed(*list).join(QLatin1Char('\n')).toStdString(), picked.join(QLatin1Char('\n')).toStdString());
+}
+
 // Printed before the scenario page was ever opened (from the disclosure page), the reports hold
 // the scenarios all the same: they are calculated for the print (before, only the disclaimer
 // printed).

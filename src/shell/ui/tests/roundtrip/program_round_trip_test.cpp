@@ -3,30 +3,14 @@
 // each of its pages (select all, type, Tab), the client saved, the window closed and opened
 // again: every editor shows what it showed before; once more after the program is started anew.
 // The editors are the window's own, so a field added to a window is in the round trip at once.
-#include "clients/client_data_store.h"
-#include "clients/employer_store.h"
-#include "clients/ui/calculate_form.h"
-#include "core/command_line.h"
-#include "core/reporter.h"
-#include "core/ui/message_box_reporter.h"
 #include "paycheck/ui/pay_proj_input_frame.h"
 #include "paycheck/ui/pay_proj_view.h"
 #include "paycheck/ui/paycheck_window.h"
-#include "shell/program_registrations.h"
-#include "shell/tests/support/wait_until.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/program_windows_registration.h"
-#include "support/shell_test_env.h"
-#include "testsupport/fixed_clock.h"
-#include "testsupport/modal_answerer.h"
+#include "program_fixture.h"
 #include "testsupport/round_trip.h"
-#include "testsupport/test_environment.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -39,6 +23,8 @@
 namespace qarn::shell {
 namespace {
 
+using roundtrip::ProgramFixture;
+using roundtrip::programNames;
 using testsupport::KeyedEditors;
 using testsupport::RoundTripDifferences;
 using testsupport::ShownValues;
@@ -125,118 +111,6 @@ void eachView(QWidget* aForm, const std::function<void(const QString& aView)>& a
     pay->ShowPaycheckEditors();
     QCoreApplication::processEvents();
 }
-
-// The programs of the ribbon, by class name; the list is made once the windows are registered.
-std::vector<std::string> programNames()
-{
-    static std::vector<std::string> names = [] {
-        RegisterProgramWindows();
-        std::vector<std::string> n;
-        for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
-            n.push_back(c->ClassName.toStdString());
-        return n;
-    }();
-    return names;
-}
-
-clients::TCalculateFormClass programClass(const std::string& aName)
-{
-    for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
-        if (c->ClassName.toStdString() == aName)
-            return c;
-    return nullptr;
-}
-
-// The program on a database of the test's own, started as the adviser starts it, its questions
-// noted and answered No.
-class ProgramFixture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        core::setReporter(&boxes);
-        InstallSupportDatabases();
-        programNames();
-        database = test::ClientDatabaseCopy(
-            QStringLiteral("round_trip_%1.fdb")
-                .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .remove(QLatin1Char('/')));
-        start();
-        clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->CloseChildren();
-        clients::SetEmployerStoreDatabase(nullptr);
-        window.reset();
-        core::SetCmdLineParams({});
-        core::setReporter(nullptr);
-    }
-
-    // The program started on the test's database, as the adviser starts it.
-    void start()
-    {
-        core::SetCmdLineParams({QStringLiteral("/DB:") + database});
-        TShellHooks hooks;
-        hooks.exitProcess = [](int) {};
-        hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
-        hooks.connectionEditor = [] { return static_cast<int>(core::mrCancel); };
-        hooks.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
-        hooks.askYesNoCancel = [this](const QString&, const QString& text) {
-            told << text;
-            return static_cast<int>(core::mrNo);
-        };
-        hooks.information = [this](const QString&, const QString& text) { told << text; };
-        hooks.errorBox = [this](const QString& text, const QString&) { told << text; };
-        started = false;
-        window = std::make_unique<TfrmMaster>(hooks);
-        window->OnStartupFinished = [this] { started = true; };
-        window->resize(1400, 900);
-        window->show();
-        ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000));
-        QApplication::setActiveWindow(window.get());
-    }
-
-    clients::TCalculateForm* open(const std::string& aProgram)
-    {
-        clients::TCalculateFormClass cls = programClass(aProgram);
-        window->OpenProgram(cls);
-        clients::TCalculateForm* form = nullptr;
-        test::WaitUntil([&] {
-            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
-                if (f->Class() == cls && !window->OpeningProgram())
-                    form = f;
-            return form != nullptr;
-        });
-        QApplication::setActiveWindow(window.get());
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        return form;
-    }
-
-    core::MessageBoxReporter boxes;
-    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
-    QString database;
-    std::unique_ptr<TfrmMaster> window;
-    bool started = false;
-    QStringList told;
-    // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
-    // has none), what only informs or asks is not (what choosing an employer file did to the pay
-    // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled.
-    QStringList boxesShown;
-    QString typing; // the field being typed into
-    testsupport::ModalAnswerer answerer{[this](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical)
-                boxesShown << typing + QStringLiteral(": ") + box->text();
-            QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
-            (ok ? ok : box->buttons().value(0))->click();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            boxesShown << QString::fromLatin1(dialog->metaObject()->className());
-            dialog->reject();
-        }
-    }};
-};
 
 class ProgramRoundTrip : public ProgramFixture, public ::testing::WithParamInterface<std::string> {
 protected:

@@ -1,0 +1,148 @@
+// The program on a database of the test's own, started as the adviser starts it, its questions
+// noted and answered No; the round trips through its windows, dialogs and lists start here.
+#pragma once
+
+#include "clients/client_data_store.h"
+#include "clients/employer_store.h"
+#include "clients/ui/calculate_form.h"
+#include "core/command_line.h"
+#include "core/reporter.h"
+#include "core/ui/message_box_reporter.h"
+#include "shell/program_registrations.h"
+#include "shell/tests/support/wait_until.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/program_windows_registration.h"
+#include "support/shell_test_env.h"
+#include "testsupport/fixed_clock.h"
+#include "testsupport/modal_answerer.h"
+#include "testsupport/test_environment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qarn::shell::roundtrip {
+
+// The programs of the ribbon, by class name; the list is made once the windows are registered.
+inline std::vector<std::string> programNames()
+{
+    static std::vector<std::string> names = [] {
+        RegisterProgramWindows();
+        std::vector<std::string> n;
+        for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
+            n.push_back(c->ClassName.toStdString());
+        return n;
+    }();
+    return names;
+}
+
+inline clients::TCalculateFormClass programClass(const std::string& aName)
+{
+    for (clients::TCalculateFormClass c : clients::CalculateFormClassList())
+        if (c->ClassName.toStdString() == aName)
+            return c;
+    return nullptr;
+}
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::setReporter(&boxes);
+        InstallSupportDatabases();
+        programNames();
+        database = test::ClientDatabaseCopy(
+            QStringLiteral("round_trip_%1.fdb")
+                .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .remove(QLatin1Char('/')));
+        start();
+        clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->CloseChildren();
+        clients::SetEmployerStoreDatabase(nullptr);
+        window.reset();
+        core::SetCmdLineParams({});
+        core::setReporter(nullptr);
+    }
+
+    // The program started on the test's database, as the adviser starts it.
+    void start()
+    {
+        core::SetCmdLineParams({QStringLiteral("/DB:") + database});
+        TShellHooks hooks;
+        hooks.exitProcess = [](int) {};
+        hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
+        hooks.connectionEditor = [] { return static_cast<int>(core::mrCancel); };
+        hooks.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
+        hooks.askYesNoCancel = [this](const QString&, const QString& text) {
+            told << text;
+            return static_cast<int>(core::mrNo);
+        };
+        hooks.information = [this](const QString&, const QString& text) { told << text; };
+        hooks.errorBox = [this](const QString& text, const QString&) { told << text; };
+        started = false;
+        window = std::make_unique<TfrmMaster>(hooks);
+        window->OnStartupFinished = [this] { started = true; };
+        window->resize(1400, 900);
+        window->show();
+        ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000));
+        QApplication::setActiveWindow(window.get());
+    }
+
+    clients::TCalculateForm* open(const std::string& aProgram)
+    {
+        clients::TCalculateFormClass cls = programClass(aProgram);
+        window->OpenProgram(cls);
+        clients::TCalculateForm* form = nullptr;
+        test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                if (f->Class() == cls && !window->OpeningProgram())
+                    form = f;
+            return form != nullptr;
+        });
+        QApplication::setActiveWindow(window.get());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return form;
+    }
+
+    core::MessageBoxReporter boxes;
+    core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
+    QString database;
+    std::unique_ptr<TfrmMaster> window;
+    bool started = false;
+    QStringList told;
+    // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
+    // has none), what only informs or asks is not (what choosing an employer file did to the pay
+    // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled, but for one
+    // that answerDialog takes (it answers true).
+    QStringList boxesShown;
+    QString typing; // the field being typed into
+    std::function<bool(QDialog*)> answerDialog;
+    testsupport::ModalAnswerer answerer{[this](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->icon() == QMessageBox::Warning || box->icon() == QMessageBox::Critical)
+                boxesShown << typing + QStringLiteral(": ") + box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::Yes);
+            (ok ? ok : box->buttons().value(0))->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            if (answerDialog && answerDialog(dialog))
+                return;
+            boxesShown << QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    }};
+};
+
+} // namespace qarn::shell::roundtrip
