@@ -77,6 +77,11 @@ protected:
                     opened = f;
             return opened != nullptr;
         });
+        // A working window may print from its first tick after showing, as an adviser meets it;
+        // a window that opened quickly could otherwise be asked to print before that tick. The
+        // windows' own conditions (a page to choose, data to enter) stay for the test to see.
+        if (opened)
+            test::WaitUntil([&] { return opened->core::TfrmQARNPrintable::PrintAvailable(); });
         QCoreApplication::processEvents();
         return opened;
     }
