@@ -255,7 +255,7 @@ TfrmEmployerPay::TfrmEmployerPay(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
         SetModalResult(core::mrCancel);
     });
     // The carry button works on the box that had the focus last.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (int i = 0; i < 52; ++i)
             if (now == boxes_[static_cast<std::size_t>(i)])
                 FLastFocused = i + 1;
@@ -265,6 +265,10 @@ TfrmEmployerPay::TfrmEmployerPay(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     });
     UpdateButtons();
 }
+
+// Destroying the boxes moves the focus, and the application reports it while the dialog is only a
+// QWidget any more.
+TfrmEmployerPay::~TfrmEmployerPay() { disconnect(focusWatch_); }
 
 void TfrmEmployerPay::SetPaycheckCount(int aCount)
 {

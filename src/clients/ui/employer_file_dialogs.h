@@ -81,6 +81,7 @@ class TfrmEmployerPay : public core::TQARNBaseForm {
     Q_OBJECT
 public:
     explicit TfrmEmployerPay(QWidget* aOwner = nullptr);
+    ~TfrmEmployerPay() override;
     void SetPaycheckCount(int aCount);
     QString WithdrawlSchedule() const;
     void SetWithdrawlSchedule(const QString& aSchedule);
@@ -103,6 +104,7 @@ private:
     TPayCarryAction FCarry = TPayCarryAction::pcaCarryValue;
     QToolButton* btnCarryValues;
     QPushButton* btnOK;
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace qarn::clients

@@ -464,8 +464,10 @@ void TfrmMaster::buildActions()
 
 TfrmMaster::~TfrmMaster()
 {
-    // Focus moves while the children go; by then this window is no longer whole.
+    // Focus moves and the update window goes while the children go; by then this window is no
+    // longer whole.
     disconnect(focusWatch_);
+    disconnect(updateReminder_);
     FDestroying = true;
     try {
         HideSplash();

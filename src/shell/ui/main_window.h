@@ -384,6 +384,8 @@ private:
     TShellSSClientSource ssClient_;
     TShellSSSettingsSource ssSettings_;
     QMetaObject::Connection focusWatch_;
+    // The disclaimer reminder after the update window of the start-up check has gone.
+    QMetaObject::Connection updateReminder_;
 
     QString FLastSetupPage;
     bool FFormReady = false;

@@ -50,7 +50,7 @@ void TfrmMaster::scheduleUpdateCheck()
         }
         self->CheckForUpdates(false);
         if (auto* updater = self->findChild<remote::TfrmQARNUpdater*>(QString(), Qt::FindDirectChildrenOnly))
-            connect(updater, &QObject::destroyed, self, remindLater);
+            self->updateReminder_ = connect(updater, &QObject::destroyed, self, remindLater);
         else
             remindLater();
     });

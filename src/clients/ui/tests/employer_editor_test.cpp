@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qarn::clients {
 namespace {
 
@@ -559,6 +561,22 @@ TEST_F(EmployerEditorTest, PayScheduleDialog)
     EXPECT_EQ(s.left(4), QStringLiteral("TFTF"));
     EXPECT_EQ(s.mid(26), QString(26, QLatin1Char('T')));
     EXPECT_TRUE(dialog.OKButton()->isEnabled());
+}
+
+// The pay schedule closed (Escape, OK) while one of its boxes has the focus: the focus leaves the
+// box as the dialog goes, and the dialog, no longer whole, does not follow it.
+TEST_F(EmployerEditorTest, PayScheduleClosedWithABoxFocused)
+{
+    auto dialog = std::make_unique<TfrmEmployerPay>();
+    dialog->SetPaycheckCount(26);
+    dialog->show();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog.get());
+    dialog->Box(3)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->Box(3));
+    dialog.reset();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST_F(EmployerEditorTest, SelectAndNameDialogs)

@@ -76,10 +76,16 @@ void TPrintableFormHooks::BeforePrint(TPrintSetStatus setStatus, TPrintGetCancel
         out.PrintableHeight = in.PrintableHeight;
         out.PrintableWidth = in.PrintableWidth;
     };
+    if (auto* working = qobject_cast<clients::TCalculateForm*>(form_); working && !printRun_)
+        printRun_ = std::make_unique<clients::TCalculateForm::TOwnModalLoop>(*working);
     form_->BeforePrint(page_, setStatus, getCancelled, info);
 }
 
-void TPrintableFormHooks::AfterPrint() { form_->AfterPrint(page_); }
+void TPrintableFormHooks::AfterPrint()
+{
+    form_->AfterPrint(page_);
+    printRun_.reset();
+}
 std::vector<report::DataPipeline*> TPrintableFormHooks::ReportPipelines()
 {
     if (auto* provider = dynamic_cast<TReportDataProvider*>(form_))

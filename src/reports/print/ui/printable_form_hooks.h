@@ -2,7 +2,10 @@
 // answers forwarded, so that the print road reaches every registered window the same way.
 #pragma once
 
+#include "clients/ui/calculate_form.h"
 #include "reports/print/print_window.h"
+
+#include <memory>
 
 namespace qarn::core {
 class TfrmQARNPrintable;
@@ -39,6 +42,9 @@ public:
 private:
     core::TfrmQARNPrintable* form_;
     QObject* page_;
+    // From BeforePrint to AfterPrint the run calls into the window and lets events through (its
+    // progress): a working window closed meanwhile goes once the run has ended, not under it.
+    std::unique_ptr<clients::TCalculateForm::TOwnModalLoop> printRun_;
 };
 
 // Printable windows answer through these hooks from now on (the print page is their sender).

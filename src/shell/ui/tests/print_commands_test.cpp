@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,11 @@ protected:
                     opened = f;
             return opened != nullptr;
         });
+        // A working window may print from its first tick after showing, as an adviser meets it;
+        // a window that opened quickly could otherwise be asked to print before that tick. The
+        // windows' own conditions (a page to choose, data to enter) stay for the test to see.
+        if (opened)
+            test::WaitUntil([&] { return opened->core::TfrmQARNPrintable::PrintAvailable(); });
         QCoreApplication::processEvents();
         return opened;
     }
@@ -177,6 +183,32 @@ TEST_F(PrintCommandsTest, WindowsClosedWhileTheQuickGapMakesItsPagesForPrint)
     // The test runs outside an event loop: the deferred delete is carried out on request.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "it goes once its loop has ended";
+}
+
+// The print page's preview asks the Quick Gap for its data inside the page's progress; another
+// program opened there (the Quick Gap gives way to Paycheck) closes the Quick Gap, which stays until
+// the run has ended instead of being freed under it, and the preview stops.
+TEST_F(PrintCommandsTest, AWindowClosedWhileThePreviewIsMadeStaysUntilTheRunEnds)
+{
+    giveTheClientAJob();
+    auto* gap = qobject_cast<quickgap::TfrmQuickGap*>(open(quickgap::QuickGapClass()));
+    ASSERT_NE(gap, nullptr);
+    QPointer<quickgap::TfrmQuickGap> alive(gap);
+    window->PrintReports();
+    ASSERT_TRUE(test::WaitUntil([this] { return window->PrintPageVisible(); })) << qPrintable(told.join('\n') + errors.join('\n'));
+    bool closed = false;
+    // Carried out at the first events the run lets through.
+    QTimer::singleShot(0, window.get(), [&] {
+        closed = true;
+        window->CloseChildren();
+    });
+    window->PrintPage()->GeneratePreview();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(window->GetCalculatorForms(false).empty());
+    EXPECT_FALSE(window->PrintPageVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "it goes once the run has ended";
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
 // Print where the window has nothing to print as it stands tells the adviser why: the Social

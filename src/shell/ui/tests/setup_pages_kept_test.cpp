@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qarn::shell {
 namespace {
 
@@ -162,6 +164,9 @@ class SetupPagesKept : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        // The program's windows, for the pages that list them, off the list again after the suite:
+        // a later main window would sort them and the tests after it meet that order.
+        programList = std::make_unique<test::KeptProgramList>();
         RegisterProgramWindows();
         InstallSupportDatabases();
         access = testsupport::OpenClientDatabase(QStringLiteral("setup_kept.fdb")).release();
@@ -172,6 +177,7 @@ protected:
         db::stored::SetSharedDBAccess(nullptr);
         delete access;
         access = nullptr;
+        programList.reset();
     }
     void SetUp() override
     {
@@ -202,6 +208,7 @@ protected:
     }
 
     static inline db::TDBAccess* access = nullptr;
+    static inline std::unique_ptr<test::KeptProgramList> programList;
     testsupport::AnsweringReporter reporter{false};
     // A question a change asks is answered No, a dialog it opens cancelled.
     testsupport::ModalAnswerer noToAll{[](QWidget* modal) {
