@@ -5,6 +5,7 @@
 
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_depth.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -184,6 +185,41 @@ TEST_F(RetirementYearsPageTest, PeriodCaptionsFollowTheHorizontalAxisChoice)
     auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->titleText(), QStringLiteral("Client's Age")) << "one person: the client's age";
+}
+
+// Every bar stands over a caption of its own, also where captions repeat (a person's age in each
+// month of a year, the blank months between retirement years): none is left past the last one.
+TEST_F(RetirementYearsPageTest, EachBarHasItsOwnCategoryWhereCaptionsRepeat)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetValuesView(TRetirementValuesView::rvvIncomes);
+    using H = TRetireIncomesBottomAxisType;
+    using V = TRetireChartVertAxis;
+    for (H horz : {H::ribatAges, H::ribatRetireYear, H::ribatCalendarYear, H::ribatDate})
+        for (V vert : {V::rvAnnual, V::rvMonthly}) {
+            SCOPED_TRACE(::testing::Message() << "axis " << int(horz) << ", values " << int(vert));
+            page->SetHorzAxis(horz);
+            page->SetVertAxis(vert);
+            const int periods = page->GetChartPeriods().Count();
+            ASSERT_GT(periods, 5);
+            QStackedBarSeries* bars = barsOf(page->Chart1());
+            ASSERT_NE(bars, nullptr);
+            for (QBarSet* s : bars->barSets())
+                EXPECT_EQ(s->count(), periods) << s->label().toStdString();
+            auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(x, nullptr);
+            EXPECT_EQ(x->count(), periods) << "one category a bar";
+            const core::TChartCategoryLabels* fitted = core::TChartCategoryLabels::Of(x);
+            ASSERT_NE(fitted, nullptr);
+            EXPECT_EQ(fitted->Labels(), page->Captions());
+            // The last bar's middle lies inside the plot area.
+            const QPointF last = page->Chart1()->mapToPosition(QPointF(periods - 1, 0), bars);
+            EXPECT_LT(last.x(), page->Chart1()->plotArea().right());
+        }
+    page->SetHorzAxis(H::ribatAges);
+    page->SetVertAxis(V::rvAnnual);
 }
 
 TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
