@@ -293,7 +293,9 @@ TSavingsScenarioResult RunSavingsScenario(engine::TRetireCalcs& aCalcs, TClientS
             r.Comparisons.push_back(fractional);
             if (db && db->ActiveOptionIdx() != option)
                 db->SetActiveOptionIdx(option);
-            bar(core::GetYearsDescription(e, aPrinting, false, true) + (static_cast<int>(fractional) == age ? kCurrent : QString()));
+            // A passed date's figure is for retiring now, so its caption names the age reached then.
+            const int shown = passed ? static_cast<int>(person.RetireAgeDbl()) : e;
+            bar(core::GetYearsDescription(shown, aPrinting, false, true) + (static_cast<int>(fractional) == age ? kCurrent : QString()));
         }
         break;
     }

@@ -7,6 +7,7 @@
 #include "platform/report/text_measurer.h"
 #include "reports/truncated_names.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qarn::reports {
@@ -30,13 +31,29 @@ double unitsOf(const ReportComponent& c, double microns)
     return r ? r->toUnits(microns) : FromMicrons(microns, ReportUnits::Inches);
 }
 
-// Shortens text with "..." until it fits the label: narrower than it, or for a label that shrinks
-// its text to fit, printable whole in some font it may take; "..." alone when nothing fits.
+// A word-wrapping label that grows with its text takes a name on this many lines before the name
+// is shortened; one of fixed height, the lines its box holds.
+constexpr int kGrowingLabelNameLines = 2;
+
+int wrappedLinesAllowed(const TextMeasurer& measurer, const ReportComponent& label)
+{
+    if (label.stretch || label.autoSize)
+        return kGrowingLabelNameLines;
+    const double line = measurer.lineHeight(label.font);
+    return line > 0 ? std::max(1, static_cast<int>(std::floor(label.height / line + 1e-6))) : 1;
+}
+
+// Shortens text with "..." until it fits the label: narrower than it, for a word-wrapping label
+// on the lines it may take, or for a label that shrinks its text to fit, printable whole in some
+// font it may take; "..." alone when nothing fits.
 QString shorten(const TextMeasurer& measurer, const ReportComponent& label, const QString& text)
 {
+    const int lines = label.wordWrap ? wrappedLinesAllowed(measurer, label) : 1;
     auto fits = [&](const QString& t, bool whole) {
         if (label.shrinkToFit)
             return ShrinkText(label, t, label.width, label.height, measurer).fits;
+        if (label.wordWrap)
+            return static_cast<int>(measurer.wrapText(label.font, t, label.width).size()) <= lines;
         return whole ? label.width >= measurer.textWidth(label.font, t) : label.width > measurer.textWidth(label.font, t);
     };
     QString result = text;

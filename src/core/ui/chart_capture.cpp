@@ -57,7 +57,7 @@ void SetMoneyAxisRange(QValueAxis* axis, double aTop, double aHeadroom)
 {
     if (!axis)
         return;
-    axis->setLabelFormat(QStringLiteral("$%'.0f"));
+    axis->setLabelFormat(kMoneyAxisLabelFormat);
     const bool data = aTop > 0;
     axis->setLabelsVisible(data);
     // Without its labels the chart has no room for the title and draws "..." in its place.

@@ -42,6 +42,9 @@ QString WrapChartTitle(const std::function<int(const QString&)>& textWidth, cons
                        QStringView breakChars);
 QString WrapChartTitle(const QFontMetrics& metrics, const QString& text, const QString& breakText, int width, QStringView breakChars);
 
+// Money axis labels with thousands separators ("$12,500").
+inline const QString kMoneyAxisLabelFormat = QStringLiteral("$%'.0f");
+
 // A money axis from 0 to aTop plus aHeadroom (0.1 for 10%) in round steps, labels with thousands
 // separators ("$40,167"). Without data (aTop 0 or less) the labels are hidden: a range of 0 to 1
 // would only show "$0, $1, $1, $2".

@@ -60,8 +60,8 @@ bool wrapLabel(const QString& aLabel, const QFontMetricsF& aMetrics, double aWid
 
 } // namespace
 
-TChartCategoryLabels::TChartCategoryLabels(QChart* aChart, QBarCategoryAxis* aAxis)
-    : QObject(aAxis), FChart(aChart), FAxis(aAxis), FLabels(aAxis->categories())
+TChartCategoryLabels::TChartCategoryLabels(QChart* aChart, QBarCategoryAxis* aAxis, const QStringList& aLabels)
+    : QObject(aAxis), FChart(aChart), FAxis(aAxis), FLabels(aLabels)
 {
     connect(aChart, &QChart::plotAreaChanged, this, [this] { Refit(); });
     // The chart's colours (screen or print) reach the labels with the axis's own.
@@ -83,12 +83,17 @@ TChartCategoryLabels* TChartCategoryLabels::Of(QBarCategoryAxis* aAxis)
 
 TChartCategoryLabels* TChartCategoryLabels::Fit(QChart* aChart, QBarCategoryAxis* aAxis)
 {
+    return aAxis ? Fit(aChart, aAxis, aAxis->categories()) : nullptr;
+}
+
+TChartCategoryLabels* TChartCategoryLabels::Fit(QChart* aChart, QBarCategoryAxis* aAxis, const QStringList& aLabels)
+{
     // Labels beside bars that lie across (an axis at the left) have the room of the chart's width.
     if (!aChart || !aAxis || aAxis->alignment() != Qt::AlignBottom)
         return nullptr;
     if (TChartCategoryLabels* existing = Of(aAxis))
         return existing;
-    auto* fit = new TChartCategoryLabels(aChart, aAxis);
+    auto* fit = new TChartCategoryLabels(aChart, aAxis, aLabels);
     fit->Refit();
     return fit;
 }

@@ -25,6 +25,9 @@ public:
     // Takes over the categories of an axis at the chart's bottom (after it was added to the chart);
     // made as a child of the axis, and gone with it. Other axes are left as they are (nullptr).
     static TChartCategoryLabels* Fit(QChart* aChart, QBarCategoryAxis* aAxis);
+    // The same with labels given one a bar: an axis keeps a category only once, so labels that
+    // repeat (the same age in each month of a year, blanks) would leave bars past its last one.
+    static TChartCategoryLabels* Fit(QChart* aChart, QBarCategoryAxis* aAxis, const QStringList& aLabels);
     // The fitter of an axis, or nullptr.
     static TChartCategoryLabels* Of(QBarCategoryAxis* aAxis);
     ~TChartCategoryLabels() override;
@@ -39,7 +42,7 @@ public:
     void Refit();
 
 private:
-    TChartCategoryLabels(QChart* aChart, QBarCategoryAxis* aAxis);
+    TChartCategoryLabels(QChart* aChart, QBarCategoryAxis* aAxis, const QStringList& aLabels);
     QPointer<QChart> FChart;
     QBarCategoryAxis* FAxis;
     QStringList FLabels;

@@ -463,7 +463,7 @@ void TfrmPaycheckCharts::UpdateDisplay(bool aPrinting)
         auto* cats = new QBarCategoryAxis;
         cats->append(categories);
         auto* values = new QValueAxis;
-        values->setLabelFormat(QStringLiteral("$%.0f"));
+        values->setLabelFormat(core::kMoneyAxisLabelFormat);
         chart->addAxis(cats, vertical ? Qt::AlignBottom : Qt::AlignLeft);
         chart->addAxis(values, vertical ? Qt::AlignLeft : Qt::AlignBottom);
         series->attachAxis(cats);

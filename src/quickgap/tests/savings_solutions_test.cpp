@@ -176,6 +176,11 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
          S::cvRetireAge,
          clientRetires(50, 3),
          {"50y (Current)", "51y", "52y"}},
+        {"a retirement age passed years ago: the bar names the age at which the figure retires (now, at 50)",
+         CS::csClient,
+         S::cvRetireAge,
+         clientRetires(47, 3),
+         {"50y (Current)"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -187,7 +192,7 @@ TEST_F(SavingsScenarios, EachComparisonVariesItsValueAroundTheCurrentOneWithinIt
         const core::Money need = c.RetireValues().GetMonthlySavingsNeededNoTax(k.person, 0);
         const double rate = dc->AccumROR(), retireAge = c.Person(k.person).RetireAgeDbl();
         const TSavingsScenarioResult r = RunSavingsScenario(c, k.person, k.comparison, false, true);
-        EXPECT_EQ(labels(r), k.bars);
+        EXPECT_EQ(labels(r), k.bars) << labels(r).join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(c.RetireValues().GetMonthlySavingsNeededNoTax(k.person, 0), need) << "the inputs are as they were";
         EXPECT_DOUBLE_EQ(dc->AccumROR(), rate);
         EXPECT_DOUBLE_EQ(c.Person(k.person).RetireAgeDbl(), retireAge);

@@ -350,7 +350,7 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         s->attachAxis(y);
     }
     // Years with a shortfall can show their captions in red (the option of the chart's settings).
-    core::TChartCategoryLabels* labels = core::TChartCategoryLabels::Fit(aChart, x);
+    core::TChartCategoryLabels* labels = core::TChartCategoryLabels::Fit(aChart, x, captions);
     for (int i : FRedIndexes)
         labels->SetLabelColor(i, QColor(Qt::red));
     y->applyNiceNumbers();

@@ -100,4 +100,24 @@ bool WidenAccountColumns(const TRetireRecordBaseActColumns& aColumns, int aRecor
     return widened;
 }
 
+bool WidenRowDescripColumns(const TRetireRecordReportBaseColumnList& aColumns, double aSpare)
+{
+    const int count = aColumns.Count();
+    std::vector<double> extra(static_cast<std::size_t>(count), 0.0);
+    double wanted = 0;
+    for (int c = 0; c < count; ++c) {
+        aColumns.Items(c).SetWidth(0);
+        const double e = headingWidth(aColumns.Items(c).Header3) - aColumns.Items(c).DefaultWidth();
+        extra[static_cast<std::size_t>(c)] = std::max(0.0, e);
+        wanted += extra[static_cast<std::size_t>(c)];
+    }
+    const double spare = aSpare - 0.001;
+    if (spare <= 0 || wanted <= 0)
+        return false;
+    for (int c = 0; c < count; ++c)
+        if (const double e = extra[static_cast<std::size_t>(c)]; e > 0)
+            aColumns.Items(c).SetWidth(aColumns.Items(c).DefaultWidth() + e * std::min(1.0, spare / wanted));
+    return true;
+}
+
 } // namespace qarn::quickgap

@@ -1,5 +1,5 @@
-// The printed retirement-years grid's account columns take the room their page leaves: a column
-// whose heading (an account's name, over its columns) or figures would be shrunk or shortened in
+// The printed retirement-years grid's columns take the room their page leaves: a column whose
+// heading (an account's or a special expense's name) or figures would be shrunk or shortened in
 // its own width is widened, as far as its block of columns still fits the page.
 #pragma once
 
@@ -11,5 +11,10 @@ namespace qarn::quickgap {
 // the row descriptions. Widths the page has no room for are shared out in proportion to what
 // each column asks. Answers whether any column was widened (earlier widenings are undone first).
 bool WidenAccountColumns(const TRetireRecordBaseActColumns& aColumns, int aRecordCount, double aRoom);
+
+// The row descriptions' columns whose heading (a special expense's name) would not show whole on
+// two lines of their own width share aSpare inches, in proportion to what each asks. Answers
+// whether any column was widened (earlier widenings are undone first).
+bool WidenRowDescripColumns(const TRetireRecordReportBaseColumnList& aColumns, double aSpare);
 
 } // namespace qarn::quickgap

@@ -21,6 +21,8 @@
 #include "settings/pension_config.h"
 #include "settings/reports_setup.h"
 
+#include <algorithm>
+
 namespace qarn::quickgap {
 
 using core::Money;
@@ -345,8 +347,22 @@ void TdmPensionMonthlyValuesPrint::LayoutColumns(int aRecordCount, bool aGrid, b
         // (the same blocks: none grows beyond the page).
         for (int c = 0; c < FAccountValueItems.Count(); ++c)
             FAccountValueItems.Items(c).SetWidth(0);
+        for (int c = 0; c < FRecordDescripClms.Count(); ++c)
+            FRecordDescripClms.Items(c).SetWidth(0);
         layoutGrid(aRecordCount, aWidth);
         const int blocks = FActGroupInfo.Count();
+        // The row descriptions head every block, so their names take only what the widest block leaves.
+        double widest = 0;
+        for (int g = 0; g < blocks; ++g)
+            widest = std::max(widest, FActGroupInfo.Items(g).ClmsTotalWidth);
+        if (WidenRowDescripColumns(FRecordDescripClms, aWidth - widest)) {
+            layoutGrid(aRecordCount, aWidth);
+            if (FActGroupInfo.Count() != blocks) {
+                for (int c = 0; c < FRecordDescripClms.Count(); ++c)
+                    FRecordDescripClms.Items(c).SetWidth(0);
+                layoutGrid(aRecordCount, aWidth);
+            }
+        }
         if (WidenAccountColumns(FAccountValueItems, aRecordCount, aWidth - FRowDescripTotalWidth)) {
             layoutGrid(aRecordCount, aWidth);
             if (FActGroupInfo.Count() != blocks) {

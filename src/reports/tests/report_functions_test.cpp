@@ -58,6 +58,40 @@ TEST_F(ReportFunctionsTest, EllipsisShortensAndRecords)
     EXPECT_EQ(TruncatedNames().Count(), 0);
 }
 
+// A word-wrapping label takes a name on the lines it may have before shortening it: two when it
+// grows with its text, else the lines its box holds.
+TEST_F(ReportFunctionsTest, WrappingLabelsShortenOnlyPastTheirLines)
+{
+    const QString twoLines = QStringLiteral("Regional Tier 2"), threeLines = QStringLiteral("Regional Teachers Tier 2");
+    const double line = measurer_.lineHeight(ReportFont{});
+    struct Case {
+        const char* what;
+        bool stretch;
+        double heightInLines;
+        QString text;
+        bool whole;
+    } cases[] = {
+        {"a growing label: two lines whole", true, 1, twoLines, true},
+        {"a growing label: three lines shortened", true, 1, threeLines, false},
+        {"a box of one line", false, 1, twoLines, false},
+        {"a box of three lines", false, 3, threeLines, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        label_->wordWrap = true;
+        label_->stretch = c.stretch;
+        label_->height = c.heightInLines * line;
+        const QString shown = FormatNamedTextWithEllipse(report_, *label_, QStringLiteral("Rows"), c.text);
+        if (c.whole) {
+            EXPECT_EQ(shown.toStdString(), c.text.toStdString());
+        } else {
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("..."))) << shown.toStdString();
+            EXPECT_LE(measurer_.wrapText(ReportFont{}, shown, label_->width).size(), qsizetype(c.stretch ? 2 : c.heightInLines));
+        }
+        NamedTruncatedNames().Clear();
+    }
+}
+
 TEST_F(ReportFunctionsTest, NamedEllipsisMakesShortNamesUnique)
 {
     const QString a = QStringLiteral("abcdefgh Account One"), b = QStringLiteral("abcdefgh Account Two"),

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -592,6 +594,38 @@ TEST_F(PaycheckWindowTest, ThreeDBarsGetSideAndTopFaces)
     }
     findAction(charts->SettingsMenu(), "2D Graph")->trigger();
     EXPECT_FALSE(charts->BarDepth());
+    PaySetup().GraphType = settings::TPaycheckChartType::pctPie;
+    w.ShowCharts(false);
+}
+
+// The bar charts' money axis reads as money does elsewhere ("$1,000", never "$1000").
+TEST_F(PaycheckWindowTest, BarChartMoneyAxisReadsWithThousandsSeparators)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    PaySetup().GraphType = settings::TPaycheckChartType::pctBarVert;
+    w.ShowCharts(true);
+    TfrmPaycheckCharts* charts = w.Charts();
+    charts->resize(600, 500);
+    QCoreApplication::processEvents();
+    QChart* chart = charts->Chart(1);
+    ASSERT_TRUE(chart && chart->scene());
+    QStringList money;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && text->toPlainText().startsWith('$'))
+            money << text->toPlainText();
+    ASSERT_FALSE(money.isEmpty());
+    bool thousands = false;
+    for (const QString& label : money) {
+        const QString digits = label.mid(1).remove(QLatin1Char(','));
+        if (digits.toDouble() >= 1000) {
+            thousands = true;
+            EXPECT_TRUE(label.contains(QLatin1Char(','))) << label.toStdString();
+        }
+    }
+    EXPECT_TRUE(thousands) << money.join(QStringLiteral(" | ")).toStdString();
     PaySetup().GraphType = settings::TPaycheckChartType::pctPie;
     w.ShowCharts(false);
 }

@@ -58,6 +58,7 @@
 #include "quickgap/ui/ss_details_page.h"
 #include "quickgap/ui/ss_update_value_dialog.h"
 #include "reports/report_functions.h"
+#include "reports/truncated_names.h"
 #include "scripting/prompt_custom_define.h"
 #include "scripting/ui/custom_prompt_form.h"
 #include "settings/config_registry.h"
@@ -2726,9 +2727,43 @@ TEST_F(QuickGapWindowTest, TheSurvivorOptionsGridShowsItsValueColumnsWhereThePag
     }
 }
 
-// A printed row description too long for its column is shortened with "..." and the legend under
-// the grid gives it whole (a plan whose name for the final average salary is long).
+// A printed row description too long for two lines of its column is shortened with "..." and the
+// legend under the grid gives it whole (a plan whose name for the final average salary is long).
 TEST_F(QuickGapWindowTest, PrintedOptionValuesShortenALongRowDescriptionAndGiveItInTheLegend)
+{
+    auto w = open();
+    typeTeacher(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+    QCoreApplication::processEvents();
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    const QString term = QStringLiteral("Highest Average Annual Compensation Earnable over the Final Three Consecutive Years of Credited "
+                                        "Service Before the Member's Retirement");
+    db->DBPlan()->Terms().Add(plans::TDBPlanTerminology::dbptFAS, term, QStringLiteral("FAS"));
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1732"));
+    keep(pdf, QStringLiteral("gap_db_options_at_ages_long_row.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    // The row's first line carries its figures; the shortened rest ends its second line.
+    QString row;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("Highest Average")) && line.contains(QLatin1Char('$')))
+            row = line.simplified();
+    ASSERT_FALSE(row.isEmpty()) << text.toStdString();
+    const QRegularExpression legend(
+        QStringLiteral("Description of Row Header Abbreviation\\(s\\): \"([^\"]*)\" is \"%1\"").arg(QRegularExpression::escape(term)));
+    const QRegularExpressionMatch said = legend.match(text.simplified());
+    ASSERT_TRUE(said.hasMatch()) << text.toStdString();
+    const QString shortened = said.captured(1);
+    EXPECT_TRUE(shortened.endsWith(QStringLiteral("..."))) << shortened.toStdString();
+    EXPECT_LT(shortened.size(), term.size()) << shortened.toStdString();
+    EXPECT_TRUE(row.startsWith(shortened.section(QLatin1Char(' '), 0, 3))) << row.toStdString();
+    const QString lastWords = shortened.section(QLatin1Char(' '), -2);
+    EXPECT_GE(text.count(lastWords), 2) << "in the grid and in the legend: " << lastWords.toStdString();
+}
+
+// A row description too long for one line of its column prints whole on two (the row grows for
+// it, its figures stay on the row's first line) and nothing goes to the legend.
+TEST_F(QuickGapWindowTest, PrintedOptionValuesWrapALongRowDescriptionOntoASecondLine)
 {
     auto w = open();
     typeTeacher(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
@@ -2739,19 +2774,19 @@ TEST_F(QuickGapWindowTest, PrintedOptionValuesShortenALongRowDescriptionAndGiveI
     db->DBPlan()->Terms().Add(plans::TDBPlanTerminology::dbptFAS, term, QStringLiteral("FAS"));
     ASSERT_TRUE(w->PreparePrint());
     const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1732"));
-    keep(pdf, QStringLiteral("gap_db_options_at_ages_long_row.pdf"));
+    keep(pdf, QStringLiteral("gap_db_options_at_ages_two_line_row.pdf"));
     const QString text = testsupport::PdfTextOf(pdf);
-    QString row;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (line.trimmed().startsWith(QStringLiteral("Highest Average")) && line.contains(QLatin1Char('$')))
-            row = line.simplified();
-    ASSERT_FALSE(row.isEmpty()) << text.toStdString();
-    const QString shortened = row.left(row.indexOf(QStringLiteral("...")) + 3);
-    EXPECT_TRUE(shortened.endsWith(QStringLiteral("..."))) << row.toStdString();
-    EXPECT_LT(shortened.size(), term.size()) << row.toStdString();
-    EXPECT_TRUE(
-        text.simplified().contains(QStringLiteral("Description of Row Header Abbreviation(s): \"%1\" is \"%2\"").arg(shortened, term)))
-        << text.toStdString();
+    // The row's first line carries its figures, the rest of the description stands under it.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString printed;
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].trimmed().startsWith(QStringLiteral("Highest Average")) && lines[i].contains(QLatin1Char('$')))
+            printed = lines[i].left(lines[i].indexOf(QLatin1Char('$'))).simplified() + QLatin1Char(' ') + lines[i + 1].simplified();
+    EXPECT_EQ(printed, term) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Description of Row Header Abbreviation"))) << text.toStdString();
+    const reports::TNamedTruncatedNames* shortened = reports::NamedTruncatedNames().GetByName(QStringLiteral("DBOptionGridRecords"));
+    EXPECT_TRUE(!shortened || shortened->TruncatedNames().Count() == 0);
 }
 
 // The entered plan date, empty until typed: the typed date reaches the person on leaving the field,

@@ -5,8 +5,11 @@
 
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_depth.h"
 #include "engine/accounts/known_income_act.h"
+#include "engine/needs/custom_expenses.h"
+#include "engine/needs/retire_need_base.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/withdrawal_order.h"
@@ -184,6 +187,41 @@ TEST_F(RetirementYearsPageTest, PeriodCaptionsFollowTheHorizontalAxisChoice)
     auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->titleText(), QStringLiteral("Client's Age")) << "one person: the client's age";
+}
+
+// Every bar stands over a caption of its own, also where captions repeat (a person's age in each
+// month of a year, the blank months between retirement years): none is left past the last one.
+TEST_F(RetirementYearsPageTest, EachBarHasItsOwnCategoryWhereCaptionsRepeat)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    page->SetValuesView(TRetirementValuesView::rvvIncomes);
+    using H = TRetireIncomesBottomAxisType;
+    using V = TRetireChartVertAxis;
+    for (H horz : {H::ribatAges, H::ribatRetireYear, H::ribatCalendarYear, H::ribatDate})
+        for (V vert : {V::rvAnnual, V::rvMonthly}) {
+            SCOPED_TRACE(::testing::Message() << "axis " << int(horz) << ", values " << int(vert));
+            page->SetHorzAxis(horz);
+            page->SetVertAxis(vert);
+            const int periods = page->GetChartPeriods().Count();
+            ASSERT_GT(periods, 5);
+            QStackedBarSeries* bars = barsOf(page->Chart1());
+            ASSERT_NE(bars, nullptr);
+            for (QBarSet* s : bars->barSets())
+                EXPECT_EQ(s->count(), periods) << s->label().toStdString();
+            auto* x = qobject_cast<QBarCategoryAxis*>(page->Chart1()->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(x, nullptr);
+            EXPECT_EQ(x->count(), periods) << "one category a bar";
+            const core::TChartCategoryLabels* fitted = core::TChartCategoryLabels::Of(x);
+            ASSERT_NE(fitted, nullptr);
+            EXPECT_EQ(fitted->Labels(), page->Captions());
+            // The last bar's middle lies inside the plot area.
+            const QPointF last = page->Chart1()->mapToPosition(QPointF(periods - 1, 0), bars);
+            EXPECT_LT(last.x(), page->Chart1()->plotArea().right());
+        }
+    page->SetHorzAxis(H::ribatAges);
+    page->SetVertAxis(V::rvAnnual);
 }
 
 TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
@@ -845,6 +883,55 @@ TEST_F(RetirementYearsPageTest, LongAccountNamesPrintWholeWhereThePageHasRoom)
     for (const QString& half : {QStringLiteral("Rental Income from"), QStringLiteral("Lakeside Property")})
         EXPECT_TRUE(words.contains(half)) << half.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Rental Income..."))) << text.toStdString();
+}
+
+// A special expense's long name over its row-description column prints whole on two lines where
+// the page has room: the column takes what the widest block of account columns leaves, the blocks
+// stay as they were, and nothing goes to the legend of shortened names.
+TEST_F(RetirementYearsPageTest, LongSpecialExpenseNamesPrintWholeWhereThePageHasRoom)
+{
+    auto w = openHousehold(true);
+    const QString name = QStringLiteral("Long-Term Care Insurance for the Lakeside Home");
+    engine::TRetireNeedBase* model = w->RetireCalcs().RetireValues().IncomeModels().ActiveModel();
+    ASSERT_NE(model, nullptr);
+    engine::TSpecialExpenseItem item;
+    item.ID = 7;
+    item.Name = name;
+    item.Freq = engine::TSpecialExpenseFreq::sefMonthly;
+    item.StartMethod = engine::TSpecialExpenseStartMethod::resmAge;
+    item.StartAge = 66;
+    item.EndMethod = engine::TSpecialExpenseEndMethod::seemNumYears;
+    item.EndYears = 10;
+    item.Value = core::Money::fromDouble(400);
+    model->CustomExpenses().Add(item);
+    w->RetireCalcs().Invalidate();
+    settings::TPensionConfig& cfg = settings::Config()->Get<settings::TPensionConfig>();
+    const auto kept = cfg.ShowSpecialExpenses;
+    cfg.ShowSpecialExpenses = settings::TShowSpecialExpenses::sseColumnPerExpense;
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(w->PreparePrint());
+    const QByteArray pdf = testsupport::WindowReportPdf(master, *w, QStringLiteral("1364"));
+    cfg.ShowSpecialExpenses = kept;
+    keep(pdf, QStringLiteral("gap_retire_years_grid_long_expense.pdf"));
+    const QString text = testsupport::PdfTextOf(pdf);
+    const TdmPensionMonthlyValuesPrint& data = page->PrintData();
+    const TRetireRecordReportBaseColumnList& rows = data.RecordDescripClms();
+    int expense = -1;
+    for (int c = 0; c < rows.Count(); ++c)
+        if (rows.Items(c).Header3 == name)
+            expense = c;
+    ASSERT_GE(expense, 0) << "a column of its own";
+    EXPECT_GT(rows.Items(expense).Width(), rows.Items(expense).DefaultWidth() + 1e-6);
+    for (int g = 0; g < data.ActGroupInfo().Count(); ++g)
+        EXPECT_LE(data.ActGroupInfo().Items(g).ClmsTotalWidth, data.AvailableWidth() + 1e-6) << "block " << g << " within the page";
+    const reports::TNamedTruncatedNames* shortened = reports::NamedTruncatedNames().GetByName(QStringLiteral("RetireGrid"));
+    if (shortened)
+        for (int i = 0; i < shortened->TruncatedNames().Count(); ++i)
+            ADD_FAILURE() << "shortened: " << shortened->TruncatedNames().Items(i)->OriginalName.toStdString();
+    const QString words = text.simplified();
+    for (const QString& half : {QStringLiteral("Long-Term Care Insurance"), QStringLiteral("Lakeside Home")})
+        EXPECT_TRUE(words.contains(half)) << half.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_F(RetirementYearsPageTest, TheAdvancedWindowBandsTheYearsWhereTheWithdrawalOrderChanges)
