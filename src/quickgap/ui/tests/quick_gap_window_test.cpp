@@ -116,6 +116,10 @@ namespace {
 using core::EncodeDate;
 using CS = TClientSpouse;
 
+void typeGapReportHousehold(TfrmQuickGap& w, void (*type)(TQGPersonDataFields&, const char*, double),
+                            void (*typeDate)(TQGPersonDataFields&, const char*, core::DateTime),
+                            void (*choosePlan)(TQGPersonDataFields&, int));
+
 class QuickGapWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -171,6 +175,15 @@ protected:
         combo->setCurrentIndex(combo->findData(aPlanID));
     }
     static TfrmPensionOverview* overview(TfrmQuickGap& w) { return dynamic_cast<TfrmPensionOverview*>(w.LastCalcPage()); }
+    // The gap report household typed in and the spouse shown: the overview page of the spouse's
+    // plan, the one with a final average salary.
+    TfrmPensionOverview* spouseOverview(TfrmQuickGap& w)
+    {
+        typeGapReportHousehold(w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        w.DataEntry().ShowPerson(CS::csSpouse);
+        QCoreApplication::processEvents();
+        return overview(w);
+    }
     void look(QWidget& widget, const QString& name)
     {
         if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
@@ -1311,10 +1324,7 @@ TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
 {
     {
         auto w = open();
-        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
-        w->DataEntry().ShowPerson(CS::csSpouse);
-        QCoreApplication::processEvents();
-        TfrmPensionOverview* page = overview(*w);
+        TfrmPensionOverview* page = spouseOverview(*w);
         ASSERT_NE(page, nullptr);
         TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
         ASSERT_NE(dialog, nullptr);
@@ -1424,10 +1434,7 @@ TEST_F(QuickGapWindowTest, TheSalaryMethodWindowTakesTheFocusOnADesktop)
 TEST_F(QuickGapWindowTest, TheSalaryMethodWindowShowsItsTitleWhole)
 {
     auto w = open();
-    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
-    w->DataEntry().ShowPerson(CS::csSpouse);
-    QCoreApplication::processEvents();
-    TfrmPensionOverview* page = overview(*w);
+    TfrmPensionOverview* page = spouseOverview(*w);
     ASSERT_NE(page, nullptr);
     TfrmDBFASMethod* dialog = page->OpenFASMethod(page->DBCalcGrid());
     ASSERT_NE(dialog, nullptr);
