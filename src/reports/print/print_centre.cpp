@@ -572,6 +572,18 @@ void TQARNPrintCentre::afterPrint(const std::vector<TPrintWindow*>& windows)
     FWindowPipelineNames.clear();
 }
 
+void TQARNPrintCentre::runWithPreparedWindows(const std::function<void()>& run)
+{
+    try {
+        beforePrint(FfrmPrintables);
+        run();
+    } catch (...) {
+        afterPrint(FfrmPrintables);
+        throw;
+    }
+    afterPrint(FfrmPrintables);
+}
+
 void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
 {
     TPrintWindow* window = windowOf(node);
@@ -586,16 +598,17 @@ void TQARNPrintCentre::printStandaloneReport(TReportNode* node)
     FppReport->removeBand(report::BandKind::Detail);
     loadTemplate(*FppReport, entry->ReportSource, entry->ReportID, node->ClearParentMargins);
     ApplyReportPrinterSettings(*FppReport, entry->FixedOrientation, entry->CustomPrinterCfg ? entry->CustomReportSettings : QString());
-    beforePrint(FfrmPrintables);
-    stampAgentInfo(*FppReport);
-    bool wasCancelled = FPrintCancelled;
-    if (!wasCancelled) {
+    bool wasCancelled = false;
+    runWithPreparedWindows([&] {
+        stampAgentInfo(*FppReport);
+        wasCancelled = FPrintCancelled;
+        if (wasCancelled)
+            return;
         if (window && window->CustomHandlePrinting())
             window->HandleCustomPrinting(PreviewingReport(), wasCancelled);
         else
             PrintReport(FppReport->documentName.isEmpty() ? entry->Caption : FppReport->documentName, true, wasCancelled);
-    }
-    afterPrint(FfrmPrintables);
+    });
     FPrintCancelled = FPrintCancelled || wasCancelled;
 }
 
@@ -690,9 +703,11 @@ void TQARNPrintCentre::LoadReports()
 
     FfrmPrintables = collectSelectedPrintables();
     status(S("Preparing Data"));
-    beforePrint(FfrmPrintables);
-    bool wasCancelled = FPrintCancelled;
-    if (!wasCancelled) {
+    bool wasCancelled = false;
+    runWithPreparedWindows([&] {
+        wasCancelled = FPrintCancelled;
+        if (wasCancelled)
+            return;
         FClientID = ActiveClientID ? ActiveClientID() : 0;
         if (selfPrinting) {
             TPrintWindow* w = PrintWindowOf(FTree.TopNodes().front()->Window.data());
@@ -700,8 +715,7 @@ void TQARNPrintCentre::LoadReports()
         } else {
             PrintReport(GetReportDescription(), true, wasCancelled);
         }
-    }
-    afterPrint(FfrmPrintables);
+    });
     if (!wasCancelled && !FPrintCancelled)
         saveReportLog();
 }

@@ -276,6 +276,10 @@ private:
     void stampAgentInfo(report::Report& report);
     void beforePrint(const std::vector<TPrintWindow*>& windows);
     void afterPrint(const std::vector<TPrintWindow*>& windows);
+    // Runs between the printed windows' BeforePrint and AfterPrint, the AfterPrint also when the
+    // run fails: a window's pipeline left registered would be read by a later run after the
+    // window has let it go.
+    void runWithPreparedWindows(const std::function<void()>& run);
     void offerWindowData(const std::vector<TPrintWindow*>& windows);
     void addToPrintCountLog();
     void saveReportLog();

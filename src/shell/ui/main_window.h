@@ -301,6 +301,8 @@ private:
     // Back from the print page when working windows are about to close.
     void leavePrintPage();
     void closeSubWindow(QMdiSubWindow* sub);
+    // Keeps the working windows while a print run reads them (true), lets them go after (false).
+    void holdWindowsForPrintRun(bool hold);
     void windowDestroyed(clients::TCalculateFormClass cls);
     void updateCloseCommands();
     void updateBackdrop();
@@ -333,6 +335,9 @@ private:
     TShellHooks hooks_;
     reports::TfrmQARNPrint* printPage_ = nullptr; // lives in printHost_
     QPointer<QWidget> printHost_;
+    // A print run lets events in while it reads the windows (its status and its Cancel): a window
+    // closed meanwhile is freed only once the run is over, not under the run's calls into it.
+    std::vector<std::unique_ptr<clients::TCalculateForm::TOwnModalLoop>> printRunHolds_;
     reports::TfrmArchiveViewer* archivePage_ = nullptr; // lives in archiveHost_
     QPointer<QWidget> archiveHost_;
     // The script log, while it is open; it frees itself when closed.

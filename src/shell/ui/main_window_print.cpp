@@ -125,6 +125,12 @@ void TfrmMaster::PrintReports()
         c.OnPdfWritten = [this](const QString& file) {
             status_->SetStatusText(S("Report saved as PDF: %1").arg(QDir::toNativeSeparators(file)));
         };
+        const auto pageBusy = c.OnBusy;
+        c.OnBusy = [this, pageBusy](bool busy) {
+            holdWindowsForPrintRun(busy);
+            if (pageBusy)
+                pageBusy(busy);
+        };
         printPage_->OnCloseRequest = [this] { ClosePrintPage(); };
         printPage_->OnShowDebugWindow = [this] {
             auto* debug = new TfrmDebugWindow(printPage_);
@@ -161,6 +167,14 @@ void TfrmMaster::PrintReports()
     }
     window->AfterPrintPrepared();
     stack_->setCurrentWidget(printHost_);
+}
+
+void TfrmMaster::holdWindowsForPrintRun(bool hold)
+{
+    printRunHolds_.clear();
+    if (hold)
+        for (clients::TCalculateForm* f : GetCalculatorForms(false))
+            printRunHolds_.push_back(std::make_unique<clients::TCalculateForm::TOwnModalLoop>(*f));
 }
 
 void TfrmMaster::ClosePrintPage()

@@ -284,6 +284,10 @@ void TfrmMaster::leavePrintPage()
 void TfrmMaster::closeSubWindow(QMdiSubWindow* sub)
 {
     auto* f = qobject_cast<TCalculateForm*>(sub->widget());
+    // A print run reading the windows stops: it would print a window that is gone. (The page
+    // may already be out of sight, left for the working windows, while the run goes on.)
+    if (printPage_ && printPage_->Centre().GeneratingReport())
+        printPage_->CancelPrint();
     sub->hide();
     if (!f || !f->InOwnModalLoop()) {
         delete sub;

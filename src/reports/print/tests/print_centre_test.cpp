@@ -578,6 +578,33 @@ TEST_F(WindowDataRoad, TheWindowsPipelinesReachItsTemplatesForTheRunOnly)
     EXPECT_NE(centre->Pipelines().find(QStringLiteral("plReportCover")), nullptr);
 }
 
+// A run that fails while it reads a window's data withdraws the window's pipelines all the
+// same: the next run reads the window's data as it is then, not a pipeline the window has
+// let go since.
+TEST_F(WindowDataRoad, AFailedRunLeavesNoneOfTheWindowsPipelinesBehind)
+{
+    centre->Tree().ClearAllSelectedReports();
+    centre->Tree().TogglePrintReport(node("109"));
+    centre->PrintCover = false;
+    {
+        auto failing = std::make_unique<report::JitPipeline>(QStringLiteral("plWindowFigures"), 1);
+        failing->addField(QStringLiteral("Figure"), report::FieldKind::Text,
+                          [](int) -> core::Variant { throw core::EQARNError(QStringLiteral("The figures are not ready.")); });
+        window.pipelines = {failing.get()};
+        EXPECT_THROW(centre->GeneratePreview(), core::EQARNError);
+        EXPECT_EQ(window.afterPrints, window.beforePrints) << "the window is told the run is over";
+        EXPECT_EQ(centre->Pipelines().find(QStringLiteral("plWindowFigures")), nullptr) << "withdrawn after the failed run";
+        window.pipelines.clear();
+    }
+    report::JitPipeline figures(QStringLiteral("plWindowFigures"), 1);
+    figures.addField(QStringLiteral("Figure"), report::FieldKind::Text,
+                     [](int) { return core::Variant(QStringLiteral("Balance 654,321")); });
+    window.pipelines = {&figures};
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(PdfToText(previews[0]).contains(QStringLiteral("Balance 654,321")));
+}
+
 // plCalcMethodConfig: one record of five Boolean fields that nothing fills.
 TEST_F(WindowDataRoad, TheMethodConfigurationPipelineHoldsFiveUnassignedFlags)
 {

@@ -10,6 +10,7 @@
 #include "core/reporter.h"
 #include "db/db_dataset.h"
 #include "db/stored/person_info_init.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "quickgap/ui/quick_gap_window.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/report_catalogue.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qarn::shell {
@@ -208,6 +210,58 @@ TEST_F(PrintCommandsTest, AWindowClosedWhileThePreviewIsMadeStaysUntilTheRunEnds
     EXPECT_FALSE(window->PrintPageVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "it goes once the run has ended";
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+// Another program of the group opened while the print page makes its preview (the run's status
+// and Cancel let the click in) closes the window the run is reading: the window stays until the
+// run is over and the run stops, instead of the window freed under the run's calls into it.
+TEST_F(PrintCommandsTest, AProgramOpenedWhileThePreviewIsMadeStopsItSafely)
+{
+    giveTheClientAJob();
+    auto* gap = qobject_cast<quickgap::TfrmQuickGap*>(open(quickgap::QuickGapClass()));
+    ASSERT_NE(gap, nullptr);
+    window->PrintReports();
+    ASSERT_TRUE(window->PrintPageVisible()) << qPrintable(told.join('\n') + errors.join('\n'));
+    reports::TQARNPrintCentre& centre = window->PrintPage()->Centre();
+    QPointer<quickgap::TfrmQuickGap> alive(gap);
+    const clients::TCalculateFormClass paycheck = paycheck::ui::PaycheckClass();
+    const auto paycheckOpen = [&] {
+        const auto forms = window->GetCalculatorForms(false);
+        return std::any_of(forms.begin(), forms.end(), [&](TCalculateForm* f) { return f->Class() == paycheck; });
+    };
+    bool asked = false, openedDuringRun = false, gapKeptDuringRun = true;
+    const auto pageStatus = centre.OnStatus;
+    centre.OnStatus = [&](const QString& text) {
+        pageStatus(text);
+        // The adviser's click on the ribbon, just before the windows are read for the run.
+        if (!asked && text == QLatin1String("Preparing Data")) {
+            asked = true;
+            window->OpenProgram(paycheck);
+        }
+    };
+    const auto pageEvents = centre.OnProcessEvents;
+    centre.OnProcessEvents = [&] {
+        pageEvents();
+        if (asked && paycheckOpen()) {
+            openedDuringRun = true;
+            gapKeptDuringRun = gapKeptDuringRun && alive;
+        }
+    };
+    window->PrintPage()->GeneratePreview();
+    centre.OnStatus = pageStatus;
+    centre.OnProcessEvents = pageEvents;
+    ASSERT_TRUE(asked);
+    // Opening the other program waits for the run's next look at its Cancel.
+    test::WaitUntil([&] { return paycheckOpen() && !window->OpeningProgram(); });
+    EXPECT_TRUE(openedDuringRun) << "the program opened while the run read the windows";
+    EXPECT_TRUE(gapKeptDuringRun) << "the window the run reads stays until the run is over";
+    EXPECT_TRUE(centre.PrintCancelled()) << "the run stops once its window is closed";
+    EXPECT_FALSE(centre.GeneratingReport());
+    const auto forms = window->GetCalculatorForms(false);
+    EXPECT_EQ(std::count(forms.begin(), forms.end(), gap), 0) << "out of the working windows at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "it goes once the run is over";
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
