@@ -28,16 +28,15 @@ protected:
         const QString path = dir.filePath(name);
         CreateScratchDatabase(path, 3, 1100);
         RunScratchStatements(
-            path,
-            {"create table W (ID integer not null, S smallint, B bigint, M numeric(15,2), D double precision, F float, "
-             "DT date, TM time, TS timestamp, C char(5), V varchar(20), U varchar(10) character set utf8, "
-             "NT blob sub_type text, NB blob sub_type binary, OK boolean)",
-             "insert into W values (1, -7, 9000000000, 1234.56, 0.1, 2.5, '1960-03-15', '13:45:10', '2026-12-30 17:00:00', "
-             "'ab', 'First1', 'Zo\xc3\xab', 'a note', x'00ff10', true)",
-             "insert into W (ID, V, C, NT) values (2, '', '', '')",
-             "insert into W (ID, NT) values (3, cast(lpad('', 30000, 'ab') as blob sub_type text) || lpad('', 30000, 'cd') "
-             "|| lpad('', 30000, 'ef'))",
-             "insert into W (ID) values (4)"});
+            path, {"create table W (ID integer not null, S smallint, B bigint, M numeric(15,2), D double precision, F float, "
+                   "DT date, TM time, TS timestamp, C char(5), V varchar(20), U varchar(10) character set utf8, "
+                   "NT blob sub_type text, NB blob sub_type binary, OK boolean)",
+                   "insert into W values (1, -7, 9000000000, 1234.56, 0.1, 2.5, '1960-03-15', '13:45:10', '2026-12-30 17:00:00', "
+                   "'ab', 'First1', 'Zo\xc3\xab', 'a note', x'00ff10', true)",
+                   "insert into W (ID, V, C, NT) values (2, '', '', '')",
+                   "insert into W (ID, NT) values (3, cast(lpad('', 30000, 'ab') as blob sub_type text) || lpad('', 30000, 'cd') "
+                   "|| lpad('', 30000, 'ef'))",
+                   "insert into W (ID) values (4)"});
         return path;
     }
     static DatabaseContent read(const QString& path) { return ReadDatabaseContent(ServiceLogin{}, path); }
