@@ -2,12 +2,12 @@
 
 #include "db/fb_engine_exit.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <openssl/evp.h>
 
 #include <cstring>
 #include <memory>
@@ -19,6 +19,37 @@ namespace qarn::db {
 namespace {
 
 using namespace Firebird;
+
+// SHA-256 of each row through the crypto library, which uses the processor's SHA instructions:
+// several times faster than QCryptographicHash on rows of hundreds of columns, the same digest.
+class RowHash {
+public:
+    RowHash() : md_(EVP_MD_fetch(nullptr, "SHA256", nullptr)), ctx_(EVP_MD_CTX_new()) {}
+    ~RowHash()
+    {
+        EVP_MD_CTX_free(ctx_);
+        EVP_MD_free(md_);
+    }
+    RowHash(const RowHash&) = delete;
+    RowHash& operator=(const RowHash&) = delete;
+
+    // The digest's first 8 bytes, as the archive's line sums them.
+    quint64 leadingWord(const std::string& bytes)
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned length = 0;
+        if (!md_ || !ctx_ || EVP_DigestInit_ex(ctx_, md_, nullptr) != 1 || EVP_DigestUpdate(ctx_, bytes.data(), bytes.size()) != 1 ||
+            EVP_DigestFinal_ex(ctx_, digest, &length) != 1 || length < sizeof(quint64))
+            throw EServiceError(QStringLiteral("The rows of the database cannot be digested."));
+        quint64 word = 0;
+        std::memcpy(&word, digest, sizeof word);
+        return word;
+    }
+
+private:
+    EVP_MD* md_;
+    EVP_MD_CTX* ctx_;
+};
 
 class Inspection {
 public:
@@ -114,7 +145,7 @@ public:
                        tables << QString::fromUtf8(bytes_.data(), static_cast<qsizetype>(bytes_.size()));
                    });
         DatabaseContent content;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        RowHash hash;
         for (const QString& table : tables) {
             TableContent t{table, 0, 0};
             const QByteArray sql =
@@ -132,11 +163,7 @@ public:
                     const quint32 size = static_cast<quint32>(bytes_.size() - sizeAt - sizeof(quint32));
                     std::memcpy(bytes_.data() + sizeAt, &size, sizeof size);
                 }
-                hash.reset();
-                hash.addData(QByteArrayView(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
-                quint64 part = 0;
-                std::memcpy(&part, hash.resultView().data(), sizeof part);
-                t.digest += part;
+                t.digest += hash.leadingWord(bytes_);
                 ++t.rows;
             });
             content.append(t);
