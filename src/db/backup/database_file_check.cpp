@@ -9,6 +9,7 @@
 #include <ibase.h>
 #include <openssl/evp.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,9 +17,9 @@
 
 namespace qarn::db {
 
-namespace {
-
 using namespace Firebird;
+
+namespace {
 
 // SHA-256 of each row through the crypto library, which uses the processor's SHA instructions:
 // several times faster than QCryptographicHash on rows of hundreds of columns, the same digest.
@@ -51,10 +52,12 @@ private:
     EVP_MD_CTX* ctx_;
 };
 
-class Inspection {
+} // namespace
+
+class DatabaseInspection {
 public:
-    Inspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
-    ~Inspection()
+    DatabaseInspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
+    ~DatabaseInspection()
     {
         closeCursor();
         CheckStatusWrapper quiet(status_);
@@ -127,14 +130,22 @@ public:
         return value;
     }
 
+    // Takes the snapshot content() reads.
+    void beginSnapshot()
+    {
+        const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+        tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
+        check();
+    }
+
+    // May be called from another thread while content() runs: it gives up.
+    void stop() { stopping_ = true; }
+
     // Every user table's rows (tables in name order), in one snapshot.
     DatabaseContent content()
     {
-        if (!tx_) {
-            const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-            tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
-            check();
-        }
+        if (!tx_)
+            beginSnapshot();
         QStringList tables;
         forEachRow("select cast(trim(rdb$relation_name) as varchar(63) character set none) from rdb$relations "
                    "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0 "
@@ -151,6 +162,8 @@ public:
             const QByteArray sql =
                 QStringLiteral("select * from \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))).toUtf8();
             forEachRow(sql.constData(), [&](const unsigned char* row) {
+                if (stopping_)
+                    throw EServiceError(QStringLiteral("The reading of the database was stopped."));
                 // Per column: a null flag, the value's length and its bytes.
                 bytes_.clear();
                 for (const Column& column : columns_) {
@@ -272,6 +285,7 @@ private:
     ITransaction* tx_ = nullptr;
     IResultSet* cursor_ = nullptr;
     IMessageMetadata* meta_ = nullptr;
+    std::atomic<bool> stopping_ = false;
     std::vector<Column> columns_;
     std::string row_;     // the message each fetch fills
     std::string bytes_;   // what is digested of a row
@@ -279,12 +293,10 @@ private:
     static constexpr unsigned kBlobSegment = 32768;
 };
 
-} // namespace
-
 DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& databaseFile)
 {
     DatabaseFileFacts facts;
-    Inspection run;
+    DatabaseInspection run;
     run.attach(login, databaseFile);
     run.structureVersion(facts);
     facts.schemaVersion = run.queryInt("select cast(max(Version_ID) as integer) from VersionInfo");
@@ -296,11 +308,22 @@ DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& 
     return facts;
 }
 
+DatabaseSnapshot::DatabaseSnapshot(const ServiceLogin& login, const QString& databaseFile)
+    : inspection_(std::make_unique<DatabaseInspection>())
+{
+    inspection_->attach(login, databaseFile);
+    inspection_->beginSnapshot();
+}
+
+DatabaseSnapshot::~DatabaseSnapshot() = default;
+
+DatabaseContent DatabaseSnapshot::content() { return inspection_->content(); }
+
+void DatabaseSnapshot::stop() { inspection_->stop(); }
+
 DatabaseContent ReadDatabaseContent(const ServiceLogin& login, const QString& databaseFile)
 {
-    Inspection run;
-    run.attach(login, databaseFile);
-    return run.content();
+    return DatabaseSnapshot(login, databaseFile).content();
 }
 
 } // namespace qarn::db
