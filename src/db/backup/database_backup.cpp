@@ -17,6 +17,10 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <future>
+#include <memory>
+#include <optional>
+
 namespace qarn::db {
 
 namespace {
@@ -36,6 +40,44 @@ void createPrivate(const QString& path)
     if (core::OpenPrivateFile(f, QIODevice::WriteOnly | QIODevice::Truncate))
         f.close();
 }
+
+// The content as it was when the backup started: its snapshot is taken on construction and read
+// on a thread of its own while the engine makes the backup, which is as long again.
+class ContentBeforeBackup {
+public:
+    ContentBeforeBackup(const ServiceLogin& login, const QString& databaseFile)
+    {
+        try {
+            snapshot_ = std::make_unique<DatabaseSnapshot>(login, databaseFile);
+        } catch (const EServiceError&) {
+            return;
+        }
+        reading_ = std::async(std::launch::async, [this] {
+            try {
+                return snapshot_->content();
+            } catch (const EServiceError&) {
+                return DatabaseContent();
+            }
+        });
+    }
+    // A backup that ends early does not wait for the whole read.
+    ~ContentBeforeBackup()
+    {
+        if (reading_.valid()) {
+            snapshot_->stop();
+            reading_.wait();
+        }
+    }
+    ContentBeforeBackup(const ContentBeforeBackup&) = delete;
+    ContentBeforeBackup& operator=(const ContentBeforeBackup&) = delete;
+
+    // Empty when it could not be read.
+    DatabaseContent take() { return reading_.valid() ? reading_.get() : DatabaseContent(); }
+
+private:
+    std::unique_ptr<DatabaseSnapshot> snapshot_;
+    std::future<DatabaseContent> reading_;
+};
 
 } // namespace
 
@@ -110,8 +152,10 @@ void TFBBackupData::execute(QString& aErrorMsg)
 
     // Read before and after: a table equal in both is what the backup's snapshot holds too.
     // Another workstation may write meanwhile: the tables it changed carry no check rather
-    // than a wrong one.
-    const DatabaseContent before = compressBackup_ ? readContent() : DatabaseContent();
+    // than a wrong one. The snapshot before is taken before the backup's own.
+    std::optional<ContentBeforeBackup> reading;
+    if (compressBackup_)
+        reading.emplace(login(remotePorocal_), SourceFileName());
     const bool completed = backupDatabase(SourceFileName(), backupFile);
     if (Errors().Count() > 0) {
         aErrorMsg = Errors().Text().trimmed();
@@ -128,6 +172,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
         SetDestFileName(target);
         return;
     }
+    const DatabaseContent before = reading->take();
     DatabaseContent unchanged;
     if (!before.isEmpty()) {
         const DatabaseContent after = readContent();

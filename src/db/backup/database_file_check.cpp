@@ -2,28 +2,62 @@
 
 #include "db/fb_engine_exit.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <openssl/evp.h>
 
+#include <atomic>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qarn::db {
 
-namespace {
-
 using namespace Firebird;
 
-class Inspection {
+namespace {
+
+// SHA-256 of each row through the crypto library, which uses the processor's SHA instructions:
+// several times faster than QCryptographicHash on rows of hundreds of columns, the same digest.
+class RowHash {
 public:
-    Inspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
-    ~Inspection()
+    RowHash() : md_(EVP_MD_fetch(nullptr, "SHA256", nullptr)), ctx_(EVP_MD_CTX_new()) {}
+    ~RowHash()
+    {
+        EVP_MD_CTX_free(ctx_);
+        EVP_MD_free(md_);
+    }
+    RowHash(const RowHash&) = delete;
+    RowHash& operator=(const RowHash&) = delete;
+
+    // The digest's first 8 bytes, as the archive's line sums them.
+    quint64 leadingWord(const std::string& bytes)
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned length = 0;
+        if (!md_ || !ctx_ || EVP_DigestInit_ex(ctx_, md_, nullptr) != 1 || EVP_DigestUpdate(ctx_, bytes.data(), bytes.size()) != 1 ||
+            EVP_DigestFinal_ex(ctx_, digest, &length) != 1 || length < sizeof(quint64))
+            throw EServiceError(QStringLiteral("The rows of the database cannot be digested."));
+        quint64 word = 0;
+        std::memcpy(&word, digest, sizeof word);
+        return word;
+    }
+
+private:
+    EVP_MD* md_;
+    EVP_MD_CTX* ctx_;
+};
+
+} // namespace
+
+class DatabaseInspection {
+public:
+    DatabaseInspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
+    ~DatabaseInspection()
     {
         closeCursor();
         CheckStatusWrapper quiet(status_);
@@ -90,46 +124,59 @@ public:
             if (!first)
                 return;
             first = false;
-            const bool isNull = *reinterpret_cast<const short*>(row + meta_->getNullOffset(&st_, 0)) != 0;
-            if (!isNull)
-                value = *reinterpret_cast<const ISC_LONG*>(row + meta_->getOffset(&st_, 0));
+            if (!isNull(row, columns_[0]))
+                value = *reinterpret_cast<const ISC_LONG*>(row + columns_[0].offset);
         });
         return value;
     }
 
+    // Takes the snapshot content() reads.
+    void beginSnapshot()
+    {
+        const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+        tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
+        check();
+    }
+
+    // May be called from another thread while content() runs: it gives up.
+    void stop() { stopping_ = true; }
+
     // Every user table's rows (tables in name order), in one snapshot.
     DatabaseContent content()
     {
-        if (!tx_) {
-            const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-            tx_ = att_->startTransaction(&st_, sizeof tpb, tpb);
-            check();
-        }
+        if (!tx_)
+            beginSnapshot();
         QStringList tables;
         forEachRow("select cast(trim(rdb$relation_name) as varchar(63) character set none) from rdb$relations "
                    "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null and coalesce(rdb$relation_type, 0) = 0 "
                    "order by 1",
-                   [&](const unsigned char* row) { tables << QString::fromUtf8(valueBytes(row, 0)); });
+                   [&](const unsigned char* row) {
+                       bytes_.clear();
+                       appendValue(row, columns_[0]);
+                       tables << QString::fromUtf8(bytes_.data(), static_cast<qsizetype>(bytes_.size()));
+                   });
         DatabaseContent content;
+        RowHash hash;
         for (const QString& table : tables) {
             TableContent t{table, 0, 0};
             const QByteArray sql =
                 QStringLiteral("select * from \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))).toUtf8();
             forEachRow(sql.constData(), [&](const unsigned char* row) {
-                QByteArray bytes;
-                const unsigned columns = meta_->getCount(&st_);
-                for (unsigned i = 0; i < columns; ++i) {
-                    const bool isNull = *reinterpret_cast<const short*>(row + meta_->getNullOffset(&st_, i)) != 0;
-                    const QByteArray value = isNull ? QByteArray() : valueBytes(row, i);
-                    bytes.append(isNull ? '\0' : '\1');
-                    const quint32 size = static_cast<quint32>(value.size());
-                    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
-                    bytes.append(value);
+                if (stopping_)
+                    throw EServiceError(QStringLiteral("The reading of the database was stopped."));
+                // Per column: a null flag, the value's length and its bytes.
+                bytes_.clear();
+                for (const Column& column : columns_) {
+                    const bool null = isNull(row, column);
+                    bytes_.push_back(null ? '\0' : '\1');
+                    const std::size_t sizeAt = bytes_.size();
+                    bytes_.append(sizeof(quint32), '\0');
+                    if (!null)
+                        appendValue(row, column);
+                    const quint32 size = static_cast<quint32>(bytes_.size() - sizeAt - sizeof(quint32));
+                    std::memcpy(bytes_.data() + sizeAt, &size, sizeof size);
                 }
-                const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-                quint64 part = 0;
-                std::memcpy(&part, hash.constData(), sizeof part);
-                t.digest += part;
+                t.digest += hash.leadingWord(bytes_);
                 ++t.rows;
             });
             content.append(t);
@@ -138,41 +185,67 @@ public:
     }
 
 private:
-    // Runs the query in the open transaction and hands each row's message to the handler.
-    void forEachRow(const char* sql, const std::function<void(const unsigned char*)>& onRow)
+    // Where a column's value and its null flag stand in the row message.
+    struct Column {
+        unsigned type = 0; // without the nullable bit
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+        unsigned length = 0;
+    };
+
+    // Runs the query in the open transaction and hands each row's message to the handler
+    // (columns_ describes it).
+    template <typename OnRow> void forEachRow(const char* sql, OnRow&& onRow)
     {
         closeCursor();
         cursor_ = att_->openCursor(&st_, tx_, 0, sql, 3, nullptr, nullptr, nullptr, nullptr, 0);
         check();
         meta_ = cursor_->getMetadata(&st_);
         check();
-        std::string row(meta_->getMessageLength(&st_), '\0');
-        while (cursor_->fetchNext(&st_, row.data()) == IStatus::RESULT_OK)
-            onRow(reinterpret_cast<const unsigned char*>(row.data()));
+        // Read once per query: asking the engine's metadata for every column of every row
+        // costs more than the row itself.
+        const unsigned count = meta_->getCount(&st_);
+        columns_.resize(count);
+        for (unsigned i = 0; i < count; ++i)
+            columns_[i] = {meta_->getType(&st_, i) & ~1u, meta_->getOffset(&st_, i), meta_->getNullOffset(&st_, i),
+                           meta_->getLength(&st_, i)};
+        check();
+        row_.assign(meta_->getMessageLength(&st_), '\0');
+        check();
+        while (cursor_->fetchNext(&st_, row_.data()) == IStatus::RESULT_OK)
+            onRow(reinterpret_cast<const unsigned char*>(row_.data()));
         check();
         closeCursor();
     }
 
-    // The bytes of a column's value in the row (a blob's contents, a text's own characters).
-    QByteArray valueBytes(const unsigned char* row, unsigned i)
+    static bool isNull(const unsigned char* row, const Column& column)
     {
-        const unsigned type = meta_->getType(&st_, i) & ~1u;
-        const unsigned char* p = row + meta_->getOffset(&st_, i);
-        if (type == SQL_VARYING)
-            return QByteArray(reinterpret_cast<const char*>(p + 2), *reinterpret_cast<const unsigned short*>(p));
-        if (type != SQL_BLOB)
-            return QByteArray(reinterpret_cast<const char*>(p), static_cast<qsizetype>(meta_->getLength(&st_, i)));
+        return *reinterpret_cast<const short*>(row + column.nullOffset) != 0;
+    }
+
+    // Appends the bytes of a column's value in the row to bytes_ (a blob's contents, a text's
+    // own characters).
+    void appendValue(const unsigned char* row, const Column& column)
+    {
+        const unsigned char* p = row + column.offset;
+        if (column.type == SQL_VARYING) {
+            bytes_.append(reinterpret_cast<const char*>(p + 2), *reinterpret_cast<const unsigned short*>(p));
+            return;
+        }
+        if (column.type != SQL_BLOB) {
+            bytes_.append(reinterpret_cast<const char*>(p), column.length);
+            return;
+        }
         ISC_QUAD id = *reinterpret_cast<const ISC_QUAD*>(p);
         IBlob* blob = att_->openBlob(&st_, tx_, &id, 0, nullptr);
         check();
-        QByteArray bytes;
-        char buffer[32768];
+        segment_.resize(kBlobSegment);
         for (;;) {
             unsigned got = 0;
-            const int result = blob->getSegment(&st_, sizeof buffer, buffer, &got);
+            const int result = blob->getSegment(&st_, kBlobSegment, segment_.data(), &got);
             if (result != IStatus::RESULT_OK && result != IStatus::RESULT_SEGMENT)
                 break;
-            bytes.append(buffer, got);
+            bytes_.append(segment_.data(), got);
         }
         try {
             check();
@@ -182,7 +255,6 @@ private:
         }
         blob->close(&st_);
         check();
-        return bytes;
     }
 
     void closeCursor()
@@ -213,14 +285,18 @@ private:
     ITransaction* tx_ = nullptr;
     IResultSet* cursor_ = nullptr;
     IMessageMetadata* meta_ = nullptr;
+    std::atomic<bool> stopping_ = false;
+    std::vector<Column> columns_;
+    std::string row_;     // the message each fetch fills
+    std::string bytes_;   // what is digested of a row
+    std::string segment_; // a blob's read; all three keep their room from row to row
+    static constexpr unsigned kBlobSegment = 32768;
 };
-
-} // namespace
 
 DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& databaseFile)
 {
     DatabaseFileFacts facts;
-    Inspection run;
+    DatabaseInspection run;
     run.attach(login, databaseFile);
     run.structureVersion(facts);
     facts.schemaVersion = run.queryInt("select cast(max(Version_ID) as integer) from VersionInfo");
@@ -232,11 +308,22 @@ DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& 
     return facts;
 }
 
+DatabaseSnapshot::DatabaseSnapshot(const ServiceLogin& login, const QString& databaseFile)
+    : inspection_(std::make_unique<DatabaseInspection>())
+{
+    inspection_->attach(login, databaseFile);
+    inspection_->beginSnapshot();
+}
+
+DatabaseSnapshot::~DatabaseSnapshot() = default;
+
+DatabaseContent DatabaseSnapshot::content() { return inspection_->content(); }
+
+void DatabaseSnapshot::stop() { inspection_->stop(); }
+
 DatabaseContent ReadDatabaseContent(const ServiceLogin& login, const QString& databaseFile)
 {
-    Inspection run;
-    run.attach(login, databaseFile);
-    return run.content();
+    return DatabaseSnapshot(login, databaseFile).content();
 }
 
 } // namespace qarn::db

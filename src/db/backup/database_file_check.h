@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace qarn::db {
 
 struct DatabaseFileFacts {
@@ -20,6 +22,26 @@ struct DatabaseFileFacts {
 // Attaches without running the file's own triggers and reads in a read-only transaction.
 // Throws EServiceError with the engine's message, or when the file is no client database.
 DatabaseFileFacts InspectDatabaseFile(const ServiceLogin& login, const QString& databaseFile);
+
+class DatabaseInspection;
+
+// The database as it is when this is made: its snapshot is taken at once, and content() reads
+// what the database held then, also on another thread while the database goes on changing.
+// Throws EServiceError with the engine's message.
+class DatabaseSnapshot {
+public:
+    DatabaseSnapshot(const ServiceLogin& login, const QString& databaseFile);
+    ~DatabaseSnapshot();
+    DatabaseSnapshot(const DatabaseSnapshot&) = delete;
+    DatabaseSnapshot& operator=(const DatabaseSnapshot&) = delete;
+
+    DatabaseContent content();
+    // From another thread: a content() that runs gives up with EServiceError.
+    void stop();
+
+private:
+    std::unique_ptr<DatabaseInspection> inspection_;
+};
 
 // Every table's rows and their digest, read in one snapshot (see database_content.h). Throws
 // EServiceError with the engine's message.

@@ -26,6 +26,7 @@ using namespace qarn::db;
 using qarn::db::testing::CountScratchRows;
 using qarn::db::testing::CreateScratchDatabase;
 using qarn::db::testing::QueryScratchCount;
+using qarn::db::testing::RunScratchStatements;
 
 namespace {
 
@@ -394,6 +395,38 @@ TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
         QFile::remove(path("Other1.FDB"));
         QFile::remove(archive);
     }
+}
+
+// Another workstation may write while the backup runs: the table it wrote carries no check, the
+// others do, and the archive restores what the backup's snapshot held.
+TEST_F(BackupRestore, ATableWrittenDuringTheBackupCarriesNoCheck)
+{
+    TFBBackupData b;
+    bool written = false;
+    QString error;
+    b.BackupData(
+        database, path("During.zip"),
+        [&](TFBBackupRestore*, TBackupRestoreStepType, const QString& line, double, bool&) {
+            if (!written && line.contains("writing data for table", Qt::CaseInsensitive)) {
+                RunScratchStatements(database, {"insert into T values (1000)"});
+                written = true;
+            }
+        },
+        error);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(written) << "the backup said nothing of its tables";
+    const QString comment = QString::fromLatin1(ZipArchive(b.DestFileName(), ZipArchive::Mode::Read).comment());
+    EXPECT_TRUE(comment.contains(QRegularExpression("\\nCONTENT=AGENTINFO:1:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}\\r\\n")))
+        << comment.toStdString();
+    CreateScratchDatabase(path("Other.FDB"), 3);
+    TFBRestoreData r;
+    r.SetSourceFileName(b.DestFileName());
+    r.SetDestFileName(path("Other.FDB"));
+    r.Execute(false, error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(r.Success());
+    EXPECT_EQ(CountScratchRows(path("Other.FDB")), 25) << "the backup holds its snapshot";
+    EXPECT_EQ(CountScratchRows(database), 26);
 }
 
 // The restored copy is written beside the live database; while it is written nobody else may read it.

@@ -128,4 +128,24 @@ int QueryScratchCount(const QString& path, const char* sql)
     return count;
 }
 
+void RunScratchStatements(const QString& path, std::initializer_list<const char*> statements)
+{
+    Engine e;
+    IXpbBuilder* b = e.dpb();
+    IAttachment* att = e.prov->attachDatabase(&e.st, QFile::encodeName(path).constData(), b->getBufferLength(&e.st), b->getBuffer(&e.st));
+    b->dispose();
+    e.check();
+    ITransaction* tra = att->startTransaction(&e.st, 0, nullptr);
+    e.check();
+    for (const char* sql : statements) {
+        att->execute(&e.st, tra, 0, sql, 3, nullptr, nullptr, nullptr, nullptr);
+        e.check();
+        tra->commitRetaining(&e.st);
+        e.check();
+    }
+    tra->commit(&e.st);
+    att->detach(&e.st);
+    e.check();
+}
+
 } // namespace qarn::db::testing

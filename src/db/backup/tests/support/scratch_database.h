@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace qarn::db::testing {
 
 // Creates a dialect-3 database with table T (N integer) holding 1..rows; with schemaVersion
@@ -16,5 +18,7 @@ void DamageScratchRows(const QString& path);
 int CountScratchRows(const QString& path);
 // The count a "select count(...)" query answers; -1 when the database cannot be opened.
 int QueryScratchCount(const QString& path, const char* sql);
+// Runs the statements one after another, each committed before the next.
+void RunScratchStatements(const QString& path, std::initializer_list<const char*> statements);
 
 } // namespace qarn::db::testing
