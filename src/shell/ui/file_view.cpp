@@ -71,6 +71,9 @@ TFileView::TFileView(QWidget* parent) : QWidget(parent)
     recent_->setObjectName(QStringLiteral("lstRecentClients"));
     recent_->setMaximumWidth(520);
     contentLayout->addWidget(recent_, 1);
+    // Without the recent-client list the page's lines stay at its top.
+    recentGap_ = new QWidget(content);
+    contentLayout->addWidget(recentGap_, 1);
     layout->addWidget(stack_, 1);
     AddPage(QStringLiteral("Client Management"), content);
 
@@ -161,6 +164,7 @@ void TFileView::SetClients(const QString& activeName, const std::vector<std::pai
     recent_->clear();
     recentCaption_->setVisible(enabled);
     recent_->setVisible(enabled);
+    recentGap_->setVisible(!enabled);
     if (!enabled)
         return;
     if (recent.empty()) {

@@ -56,6 +56,7 @@ private:
     QToolButton* active_;
     QLabel* recentCaption_;
     QListWidget* recent_;
+    QWidget* recentGap_;
 };
 
 } // namespace qarn::shell

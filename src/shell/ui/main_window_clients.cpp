@@ -200,8 +200,11 @@ void TfrmMaster::ChooseRecentClient(int aClientID)
 
 void TfrmMaster::ShowFileView(bool show)
 {
-    if (show)
+    if (show) {
+        // The File view opens on Client Management, whichever page it was left on.
+        fileView_->ShowPage(0);
         refreshFileView();
+    }
     stack_->setCurrentIndex(show ? 1 : 0);
     SetProgramActionsEnabled(!show && db_ && db_->Connected());
 }

@@ -603,6 +603,26 @@ TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsLi
     EXPECT_TRUE(recent->isHidden());
 }
 
+// The File view always opens on Client Management, and its lines stay at the page's top when the
+// recent-client list is switched off.
+TEST_F(MainWindowTest, TheFileViewOpensOnClientManagementWithItsLinesAtTheTop)
+{
+    window->resize(1200, 900);
+    window->ShowFileView(true);
+    window->FileView()->ShowPage(3);
+    window->ShowFileView(false);
+    window->ShowFileView(true);
+    EXPECT_EQ(window->FileView()->CurrentPage(), 0);
+
+    dynamic_cast<TMRUClientsSetup*>(settings::Config()->GetBaseConfig(QStringLiteral("MRU")))->SetEnabled(false);
+    window->ShowFileView(false);
+    window->ShowFileView(true);
+    QApplication::processEvents();
+    auto* active = window->FileView()->findChild<QToolButton*>(QStringLiteral("btnActiveClient"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_LT(active->mapTo(window->FileView(), QPoint(0, 0)).y(), 200) << window->FileView()->height();
+}
+
 // A second start brings the running window to the front as it was: a maximized window stays
 // maximized, a minimized one comes back to the state it had before.
 TEST_F(MainWindowTest, BroughtToFrontTheWindowKeepsItsState)
