@@ -1,9 +1,11 @@
 #include "core/ui/edit_validate.h"
 
+#include "core/clock.h"
 #include "core/date_edit_check.h"
 #include "core/errors.h"
 #include "core/format.h"
 #include "core/reporter.h"
+#include "core/typed_date.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -291,7 +293,17 @@ QString ShortDate(const QDate& date) { return DateToStr(DateTime::fromQDate(date
 
 QDate TypedDate(const QDateTimeEdit* editor, const QString& text)
 {
-    return editor->locale().toDate(text.trimmed(), editor->displayFormat());
+    const TDateLimits limits = DateLimits(editor);
+    return ParseTypedDate(text, editor->displayFormat(), limits.min, limits.max, Clock::today().toQDate());
+}
+
+// What a refused date's message adds: the forms the field reads and the dates it takes.
+QString TypedFormAndRange(const QDateTimeEdit* editor)
+{
+    const TDateLimits limits = DateLimits(editor);
+    return Format(QStringLiteral(" Type the date as %s or %s, between %s and %s."),
+                  {editor->displayFormat().toUpper(), ShortTypedForm(editor->displayFormat()), ShortDate(limits.min),
+                   ShortDate(limits.max)});
 }
 
 QString CheckDate(QDateTimeEdit* editor, const QString& text, const TPrevious& previous)
@@ -307,7 +319,8 @@ QString CheckDate(QDateTimeEdit* editor, const QString& text, const TPrevious& p
     const QDate date = TypedDate(editor, text);
     if (!date.isValid()) {
         editor->setDate(previous.value.toDate());
-        return QStringLiteral("The date is invalid. The date has been reset to the previous value.");
+        return QStringLiteral("The date is invalid. The date has been reset to the previous value.") +
+               TypedFormAndRange(editor);
     }
     if (date < limits.min || date > limits.max) {
         const QString message = Format(QStringLiteral("The date entered (\"%s\") is outside of the permitted range "
@@ -337,6 +350,8 @@ QString CheckCaptionedDate(QDateTimeEdit* editor, const QString& caption, const 
     bool changed = false;
     QString message;
     ValidateDateEdit(caption, limits, value, changed, message);
+    if (!date.isValid() && !message.isEmpty())
+        message += TypedFormAndRange(editor);
     QDate result = date.isValid() ? date : before;
     if (changed) {
         try {

@@ -199,6 +199,29 @@ TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)
     EXPECT_EQ(dob->date(), QDate(1962, 5, 1));
 }
 
+// The date of birth as advisers type it: the short forms stand, the two-digit year in the last
+// century for a birth.
+TEST_F(ClientDialogsTest, NewClientTakesADateOfBirthInItsShortForms)
+{
+    TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    auto* dob = child<QDateEdit>(dialog, "dteClientDOB");
+    ASSERT_NE(dob, nullptr);
+    for (const char* typed : {"1/15/62", "011562"}) {
+        SCOPED_TRACE(typed);
+        reporter.clear();
+        dob->setDate(dob->minimumDate());
+        dob->setFocus(Qt::TabFocusReason);
+        testsupport::TypeKeys(dob, QString::fromLatin1(typed));
+        child<QLineEdit>(dialog, "edtClientFirstName")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(reporter.messages().empty()) << reporter.messages().back().text.toStdString();
+        EXPECT_EQ(dob->date(), QDate(1962, 1, 15));
+    }
+}
+
 // A text beyond what its column holds is cut where it is typed or pasted, so the save stores it:
 // 51 emoji (204 bytes in 102 characters) passed the editors and the engine refused the row.
 TEST_F(ClientDialogsTest, NewClientTextsAreHeldToWhatTheirColumnsHold)

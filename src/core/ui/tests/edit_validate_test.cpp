@@ -119,6 +119,27 @@ TEST_F(EditValidateTest, RefusedEntriesGiveTheMessageRestoreThePreviousValueAndK
     EXPECT_EQ(form->dob->date(), QDate(1960, 5, 17));
 }
 
+// Dates as advisers type them: the short forms of the field's own format stand; a date in no
+// form is refused with the forms and the range it takes.
+TEST_F(EditValidateTest, ShortDateFormsStandAndARefusedDateNamesTheFormsAndTheRange)
+{
+    for (const char* typed : {"1/15/62", "011562", "1/15/1962"}) {
+        SCOPED_TRACE(typed);
+        reports.clear();
+        form->dob->setDate(QDate(1960, 5, 17));
+        TypeOver(form->dob, QString::fromLatin1(typed));
+        form->other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(lastMessage(), QString());
+        EXPECT_EQ(form->dob->date(), QDate(1962, 1, 15));
+    }
+    reports.clear();
+    TypeOver(form->dob, QStringLiteral("13/45/62"));
+    form->other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lastMessage(), QStringLiteral("The date is invalid. The date has been reset to the previous value. Type "
+                                            "the date as MM/DD/YYYY or M/D/YY, between 1/1/1920 and 1/1/2009."));
+    EXPECT_EQ(form->dob->date(), QDate(1962, 1, 15));
+}
+
 TEST_F(EditValidateTest, EntriesInsideTheLimitsStandWithoutAMessage)
 {
     TypeOver(form->money, QStringLiteral("75.25"));
