@@ -968,7 +968,6 @@ void TfrmEmployer::LoadEmployer(int aID)
             FSetup->LastERFile = id;
         spnNumLocalTaxes->setValue(std::min(9, employer->LocalTaxes().Count()));
         AssignToEditors(*employer);
-        pages_->setCurrentIndex(0);
     } catch (...) {
         FDataModified = false;
         --FLoadingDepth;
@@ -977,6 +976,18 @@ void TfrmEmployer::LoadEmployer(int aID)
     FDataModified = false;
     --FLoadingDepth;
     UpdateControls();
+    ShowFirstPage();
+}
+
+// The first page in sight: the simple mode hides the first tab, and a hidden current tab leaves
+// an empty page with no tab chosen.
+void TfrmEmployer::ShowFirstPage()
+{
+    for (int i = 0; i < pages_->count(); ++i)
+        if (pages_->isTabVisible(i)) {
+            pages_->setCurrentIndex(i);
+            return;
+        }
 }
 
 void TfrmEmployer::AssignToEditors(const TEmployer& e)
@@ -1885,7 +1896,7 @@ void TfrmEmployer::DeleteEmployerFile()
         if (OnEmployerFileChanged)
             OnEmployerFileChanged(this, FCurrentEmployerID);
     }
-    pages_->setCurrentIndex(0);
+    ShowFirstPage();
 }
 
 void TfrmEmployer::closeEvent(QCloseEvent* event)

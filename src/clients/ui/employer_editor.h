@@ -104,6 +104,7 @@ protected:
     bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
+    void ShowFirstPage();
     void finishFocusedEdit();
     enum TaxKind { tkFICA, tkAddIncome, tkState, tkLocal };
     void buildVisibleFields();

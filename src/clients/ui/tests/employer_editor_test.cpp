@@ -421,6 +421,10 @@ TEST_F(EmployerEditorTest, NewFilesNeedAUniqueName)
     EXPECT_EQ(
         QueryText(*access, QStringLiteral("select Employer_Name from EmployerInfo where Employer_Id = %1").arg(editor.CurrentEmployerID())),
         QStringLiteral("Clinic North"));
+    // The new file opens on its first page in sight, not on a page its mode hides.
+    auto* pages = child<QTabWidget>(editor, "lgMainTab");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->isTabVisible(pages->currentIndex())) << pages->currentIndex();
 }
 
 // The employer files as the adviser keeps their list: one made and one renamed under names typed
