@@ -5,6 +5,7 @@
 #include "core/exception_class_name.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
+#include "platform/registry/registry_hive.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/config_registry.h"
 #include "settings/password_vault.h"
@@ -27,6 +28,7 @@ std::mutex g_geometryMutex;
 TDesktopGeometry g_geometry;
 
 const QString kDatabase = QStringLiteral("Database");
+const QString kConnectionUnknown = platform::kConnectionSettingsUnknownValue;
 const QString kAgentPasswordKey = QStringLiteral("Database/AgentPassword");
 constexpr int kMaxBackupFiles = 20;
 
@@ -149,6 +151,14 @@ void TINIFileConfig::readOlderLayout(TRegistryIniFile& reg)
         reg.EraseSection(QString::fromLatin1(key));
 }
 
+bool TINIFileConfig::ConnectionSettingsUnknown() const { return FConnectionUnknown || platform::UserConnectionSettingsLost(); }
+
+void TINIFileConfig::SetConnectionSettingsKnown()
+{
+    FConnectionUnknown = false;
+    platform::ForgetUserConnectionSettingsLost();
+}
+
 void TINIFileConfig::LoadSettings()
 {
     const RegRoot root = Root();
@@ -160,6 +170,7 @@ void TINIFileConfig::LoadSettings()
         FActiveDBConn = last == 1 ? TDBConnType::dbctRemote : TDBConnType::dbctLocal;
         FDelayedDBUPdateDate = reg.ReadInteger(kDatabase, QStringLiteral("DelayedDBUpdateDate"), 0);
         FPersistLogin = reg.ReadBool(kDatabase, QStringLiteral("PersistLogin"), false);
+        FConnectionUnknown = reg.ReadBool(kDatabase, kConnectionUnknown, false);
         if (reg.ReadBool(kDatabase, QStringLiteral("KeyringWarningGiven"), false))
             SetKeyringWarningGiven(true);
         if (FPersistLogin) {
@@ -237,6 +248,10 @@ void TINIFileConfig::SaveSettings()
         reg.WriteInteger(kDatabase, QStringLiteral("LastConnection"), static_cast<int>(FActiveDBConn));
         reg.WriteInteger(kDatabase, QStringLiteral("DelayedDBUpdateDate"), FDelayedDBUPdateDate);
         reg.WriteBool(kDatabase, QStringLiteral("PersistLogin"), FPersistLogin);
+        if (ConnectionSettingsUnknown())
+            reg.WriteBool(kDatabase, kConnectionUnknown, true);
+        else
+            reg.DeleteKey(kDatabase, kConnectionUnknown);
         if (FPersistLogin) {
             reg.WriteString(kDatabase, QStringLiteral("AgentName"), FAgentName);
             RememberPassword(kAgentPasswordKey, FAgentPassword, DefaultAdminPassword());

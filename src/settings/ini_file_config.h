@@ -74,6 +74,12 @@ public:
     TBaseDBConnSettings& ActiveConnSettings();
     QStringList& ServerURLs() { return FServerURLs; }
     bool PersistLogin() const { return FPersistLogin; }
+    // Which client database the adviser works with is not known: the settings that named it could
+    // not be read, at this start or an earlier one, and no database was chosen since. Kept in the
+    // settings, since those saved meanwhile name only the default database.
+    bool ConnectionSettingsUnknown() const;
+    // The adviser chose the database (the connection settings were saved).
+    void SetConnectionSettingsKnown();
     void SetPersistLogin(bool v) { FPersistLogin = v; }
     const QString& AgentName() const { return FAgentName; }
     void SetAgentName(const QString& v) { FAgentName = v; }
@@ -142,6 +148,7 @@ private:
     core::DateTime FLastBackup;
     TDBConnType FActiveDBConn = TDBConnType::dbctLocal;
     bool FPersistLogin = false;
+    bool FConnectionUnknown = false;
     QString FAgentPassword, FAgentName;
     bool FSupportMode = false;
     TBugReportAction FBugReportAction = TBugReportAction::braPrompt;

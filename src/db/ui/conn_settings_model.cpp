@@ -106,6 +106,7 @@ void TConnSettingsModel::LoadSettings()
 void TConnSettingsModel::SaveSettings()
 {
     storeValues();
+    FConfig.SetConnectionSettingsKnown();
     // Written at once: kept only in memory until a normal exit, the settings were lost with a
     // crash, and the next start silently opened another database.
     FConfig.SaveSettings();

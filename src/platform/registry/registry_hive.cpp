@@ -125,6 +125,8 @@ void SetRegistryFolders(const QString& userFolder, const QString& machineFolder)
 
 bool UserConnectionSettingsLost() { return g_userConnectionLost; }
 
+void ForgetUserConnectionSettingsLost() { g_userConnectionLost = false; }
+
 QString RegistryFolder(RegRoot root)
 {
     {
@@ -269,10 +271,16 @@ bool RegistryHive::setAside(const QString& file, core::TFileRefusal why)
     if (!connection.isEmpty())
         load(connection, file);
     const bool kept = !keys_.empty();
-    if (kept)
+    if (kept) {
         writeFile(); // the next start finds the connection too
-    else if (root_ == RegRoot::CurrentUser)
+    } else if (root_ == RegRoot::CurrentUser) {
         g_userConnectionLost = true;
+        // Written down, so that the next start knows it too: the settings saved meanwhile name
+        // only the default database, until the adviser chooses one.
+        ensure(NormaliseKeyPath(kProgramRegistryKey + QStringLiteral("\\Database")))
+            .values.push_back(RegValue{kConnectionSettingsUnknownValue, RegDataType::rdString, QStringLiteral("1"), 0, {}});
+        writeFile();
+    }
     const QString text =
         QStringLiteral("The settings file \"%1\" %2. It is kept as \"%3\". ").arg(file, what, aside) +
         (kept ? QStringLiteral("The database connection settings were read from it and kept, so the program works with the same "

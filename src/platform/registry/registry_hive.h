@@ -96,6 +96,11 @@ private:
 // Whether the user's settings file was set aside this session without its database connection:
 // which client database the adviser works with is then not known.
 bool UserConnectionSettingsLost();
+// The value of the program's Database key that keeps it for later starts, until the adviser
+// chooses a database.
+inline const QString kConnectionSettingsUnknownValue = QStringLiteral("ConnectionSettingsUnknown");
+// The adviser has chosen the database since.
+void ForgetUserConnectionSettingsLost();
 
 // The largest settings file read; a larger one is not read and not written over.
 inline constexpr qint64 kMaxRegistryFileBytes = 16LL * 1024 * 1024;

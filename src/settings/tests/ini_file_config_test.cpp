@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/date_time.h"
 #include "core/program_folders.h"
+#include "platform/registry/registry_hive.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/fb_conn_lib_config.h"
 #include "support/settings_fixture.h"
@@ -477,6 +478,30 @@ TEST_F(IniFileConfigTest, CustomSupportConnectionReplacesOnlyItsOwnDatabase)
         EXPECT_EQ(p.user, c.user) << c.name;
         EXPECT_EQ(config.CustomSupportDB(c.kind) != nullptr, *c.path != 0) << c.name;
     }
+}
+
+// Settings that lost the database connection say so at every start, though the settings saved
+// meanwhile name the default database, until the adviser chooses a database.
+TEST_F(IniFileConfigTest, AnUnknownConnectionStaysUnknownUntilADatabaseIsChosen)
+{
+    {
+        TINIFileConfig config;
+        EXPECT_FALSE(config.ConnectionSettingsUnknown());
+    }
+    userReg().WriteString("Database", platform::kConnectionSettingsUnknownValue, "1");
+    {
+        TINIFileConfig config;
+        EXPECT_TRUE(config.ConnectionSettingsUnknown());
+        config.SaveSettings();
+    }
+    {
+        TINIFileConfig config;
+        EXPECT_TRUE(config.ConnectionSettingsUnknown()) << "kept by a save";
+        config.SetConnectionSettingsKnown();
+        config.SaveSettings();
+    }
+    TINIFileConfig config;
+    EXPECT_FALSE(config.ConnectionSettingsUnknown());
 }
 
 } // namespace

@@ -107,8 +107,15 @@ TEST(StartupExitCodes, LostSettingsMakeNoNewDatabaseInTheDefaultPlace)
     EXPECT_TRUE(r.output.contains(QStringLiteral("Client Database Not Known: The settings that named your client database could "
                                                  "not be read")))
         << qPrintable(r.output);
-    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName()))
-        << "no new database with the sample client";
+    const QString defaultDatabase = root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName();
+    EXPECT_FALSE(QFileInfo::exists(defaultDatabase)) << "no new database with the sample client";
+    // The settings saved by that start name only the default place: the next start still does
+    // not know where the clients are, until the adviser chooses the database.
+    ASSERT_TRUE(QFileInfo::exists(settings));
+    const ProgramRun next = runProgram({}, env, 60000);
+    EXPECT_EQ(next.exitCode, 0) << qPrintable(next.output);
+    EXPECT_TRUE(next.output.contains(QStringLiteral("Client Database Not Known"))) << qPrintable(next.output);
+    EXPECT_FALSE(QFileInfo::exists(defaultDatabase)) << "no new database at the next start either";
 }
 
 TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
