@@ -1,5 +1,7 @@
 #include "remote/update_check.h"
 
+#include "core/private_files.h"
+
 #include "core/program_folders.h"
 
 #include <QBuffer>
@@ -56,7 +58,7 @@ TUpdateInfo TQARNUpdateCheck::FetchUpdateInfo(const TTransferProgress& aProgress
 
 QString TQARNUpdateCheck::DownloadUpdate(const TUpdateInfo& aInfo, const QString& aFolder, const TTransferProgress& aProgress)
 {
-    if (!QDir().mkpath(aFolder))
+    if (!core::MakePrivatePath(aFolder))
         throw EUpdateCheckError(QStringLiteral("The folder %1 for the update could not be created.").arg(aFolder));
     const QString target = QDir(aFolder).filePath(InstallerFileName(aInfo.File));
     const QString partial = target + QStringLiteral(".part");

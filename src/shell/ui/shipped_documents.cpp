@@ -1,5 +1,7 @@
 #include "shell/ui/shipped_documents.h"
 
+#include "core/private_files.h"
+
 #include "core/diagnostic_log.h"
 #include "shell/ui/support_backstage_page.h"
 
@@ -80,7 +82,8 @@ bool WriteHtmlPdf(const QString& aHtml, const QString& aTitle, const QString& aF
         aError = QStringLiteral("The text of \"%1\" is missing from the program.").arg(aTitle);
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(aFile).absolutePath())) {
+    // The adviser's documents folders are the adviser's own, whatever the umask lets others do.
+    if (!core::MakePrivatePath(QFileInfo(aFile).absolutePath())) {
         aError = QStringLiteral("Unable to create the folder of %1.").arg(aFile);
         return false;
     }

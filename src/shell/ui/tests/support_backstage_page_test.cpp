@@ -13,7 +13,9 @@
 #include <QGroupBox>
 #include <QToolButton>
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qarn::shell {
 namespace {
@@ -94,6 +96,23 @@ TEST(SupportBackstagePage, TheBuiltInGuideAndManualAreInstalledOnceAndShown)
     QString error;
     EXPECT_FALSE(WriteGettingStartedGuide(QStringLiteral("/proc/qarn-no-such/guide.pdf"), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The folders the documents go into are made the adviser's own, also under a umask that would
+// open them to the group.
+TEST(SupportBackstagePage, TheDocumentsFoldersMadeAreTheAdvisersOwn)
+{
+    QTemporaryDir dir;
+    const mode_t old = ::umask(002);
+    QString error;
+    const bool written = WriteGettingStartedGuide(dir.filePath(QStringLiteral("Documents/Maker/guide.pdf")), error);
+    ::umask(old);
+    ASSERT_TRUE(written) << qPrintable(error);
+    for (const char* folder : {"Documents", "Documents/Maker"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QLatin1String(folder))).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
 }
 
 } // namespace
