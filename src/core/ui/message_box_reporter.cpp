@@ -22,6 +22,15 @@ QWidget* boxOwner()
     return ModalBackdropHost();
 }
 
+// A splash stays on top of everything: a box opened while it shows would sit under it, out of
+// reach. The program's start goes on behind the box, so the splash has had its time.
+void HideSplashScreens()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::SplashScreen && w->isVisible())
+            w->hide();
+}
+
 QMessageBox::Icon boxIcon(MessageKind kind)
 {
     switch (kind) {
@@ -34,6 +43,7 @@ QMessageBox::Icon boxIcon(MessageKind kind)
 
 bool ask(QMessageBox::Icon icon, const QString& title, const QString& text, bool defaultAnswer)
 {
+    HideSplashScreens();
     QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, boxOwner());
     box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -86,6 +96,7 @@ void MessageBoxReporter::report(const ReportedMessage& message)
     if (std::any_of(shown.begin(), shown.end(), [&message](const ShownMessage& m) { return m.same(message); }))
         return;
     shown.push_back(ShownMessage{message});
+    HideSplashScreens();
     QMessageBox box(boxIcon(message.kind), message.title, message.text, QMessageBox::Ok, boxOwner());
     box.exec();
     for (ShownMessage& m : shown)

@@ -38,6 +38,28 @@ TEST(MessageBoxReporter, QuestionsShowTheirIcon)
     }
 }
 
+// A message or a question during the start never opens under the splash, which stays on top.
+TEST(MessageBoxReporter, ABoxNeverOpensUnderTheSplash)
+{
+    MessageBoxReporter reporter;
+    QWidget splash(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    bool splashShownWithTheBox = true;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            splashShownWithTheBox = splash.isVisible();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->button(QMessageBox::No))->click();
+        }
+    });
+    splash.show();
+    reporter.report({MessageKind::Error, QStringLiteral("Asset Allocation"), QStringLiteral("The database could not be opened.")});
+    EXPECT_FALSE(splashShownWithTheBox);
+    splash.show();
+    splashShownWithTheBox = true;
+    reporter.confirm(QStringLiteral("Question"), QStringLiteral("Go on?"), true);
+    EXPECT_FALSE(splashShownWithTheBox);
+}
+
 // A failing plan script fails in every calculation one edit runs: its message is shown once for
 // that edit, and again once the adviser has typed or clicked since.
 TEST(MessageBoxReporter, TheSameMessageAgainBeforeAnyInputIsShownOnce)
