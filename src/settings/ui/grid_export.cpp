@@ -1,5 +1,7 @@
 #include "settings/ui/grid_export.h"
 
+#include "core/program_folders.h"
+
 #include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/private_files.h"
@@ -10,6 +12,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
@@ -340,6 +343,25 @@ bool ExportGridToFile(const QTableView& grid, TGridExportFormat format, const QS
     return complete;
 }
 
+// The file list's columns whole ("Date Modified" was cut): the dialog as wide as they and the
+// list of places beside them need.
+static void ShowFileDialogColumnsWhole(QFileDialog& dialog)
+{
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!files)
+        return;
+    QHeaderView* header = files->header();
+    int needed = 0;
+    for (int i = 0; i < header->count(); ++i) {
+        header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+        needed += header->sectionSize(i);
+    }
+    int places = 0;
+    if (auto* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))
+        places = sidebar->sizeHint().width();
+    dialog.resize(std::max(dialog.width(), needed + places + 80), std::max(dialog.height(), 480));
+}
+
 bool ExportGridData(const QString& title, const QTableView& grid, const TGridExportProgress& progress, QString& resultFileName,
                     const std::function<void()>& beforeExport, QWidget* parent, const QAbstractItemModel* footer)
 {
@@ -356,6 +378,11 @@ bool ExportGridData(const QString& title, const QTableView& grid, const TGridExp
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog.setOption(QFileDialog::ReadOnly, false);
         dialog.setOption(QFileDialog::DontUseNativeDialog, !hooks.useLatest());
+        // Where the adviser's other files from the program go (the start folder is the program's).
+        const QString documents = core::GetMyDocumentsDir();
+        core::MakePrivatePath(documents);
+        dialog.setDirectory(documents);
+        ShowFileDialogColumnsWhole(dialog);
         // The dialog adds the chosen format's extension, so the overwrite question names the file
         // that is written.
         const auto suffixOf = [](const QString& filter) { return filter.section(QStringLiteral("*."), 1).chopped(1).toLower(); };

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <QTreeView>
+#include "core/program_folders.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -297,6 +299,31 @@ TEST_F(GridExportDialog, ChosenFileAndFormatAreWritten)
     EXPECT_EQ(before, 1);
     EXPECT_TRUE(read(result).contains("<th>Name</th>"));
     EXPECT_TRUE(collector.messages().empty());
+}
+
+// The dialog opens in the adviser's documents folder of the program, its file list's columns whole.
+TEST_F(GridExportDialog, OpensInTheDocumentsFolderWithItsColumnsWhole)
+{
+    QString folder;
+    int cut = -1;
+    answerer.emplace([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        folder = dialog->directory().absolutePath();
+        if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            cut = 0;
+            for (int i = 0; i < files->header()->count(); ++i)
+                if (files->header()->sectionSize(i) < files->header()->sectionSizeHint(i) ||
+                    files->header()->sectionPosition(i) + files->header()->sectionSize(i) > files->viewport()->width())
+                    ++cut;
+        }
+        dialog->reject();
+    });
+    QString result;
+    EXPECT_FALSE(ExportGridData(QStringLiteral("Export"), view, {}, result, {}));
+    EXPECT_EQ(folder.toStdString(), QDir(core::GetMyDocumentsDir()).absolutePath().toStdString());
+    EXPECT_EQ(cut, 0);
 }
 
 TEST_F(GridExportDialog, CancelledDialogDoesNothing)
