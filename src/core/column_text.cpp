@@ -108,7 +108,7 @@ QString FitEditToColumn(const QString& aBefore, const QString& aAfter, int aMaxB
 
 QString ColumnLimitText(const QString& aField, int aMaxBytes)
 {
-    return QStringLiteral("%1 holds at most %2 bytes: a letter beyond ASCII takes two or three, an emoji four.")
+    return QStringLiteral("%1 holds at most %2 characters (an accented letter counts as two, an emoji as four).")
         .arg(fieldName(aField))
         .arg(aMaxBytes);
 }

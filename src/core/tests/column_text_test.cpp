@@ -82,8 +82,8 @@ TEST(ColumnText, AnEditKeepsTheTextAroundItAndCutsWhatItPutIn)
 TEST(ColumnText, MessagesNameTheFieldAndItsLimit)
 {
     EXPECT_EQ(ColumnLimitText(u("Employer File Name"), 50),
-              u("\"Employer File Name\" holds at most 50 bytes: a letter beyond ASCII takes two or three, an emoji four."));
-    EXPECT_TRUE(ColumnLimitText(QString(), 30).startsWith(u("This field holds at most 30 bytes")));
+              u("\"Employer File Name\" holds at most 50 characters (an accented letter counts as two, an emoji as four)."));
+    EXPECT_TRUE(ColumnLimitText(QString(), 30).startsWith(u("This field holds at most 30 characters")));
     EXPECT_EQ(TextTooLongText(u("FIRSTNAME"), 200, 204),
               u("\"FIRSTNAME\" holds at most 200 bytes and the text given takes 204 (a letter beyond ASCII takes two or three "
                 "bytes, an emoji four). Shorten the text and try again."));
