@@ -11,6 +11,7 @@
 #include "shell/ui/file_view.h"
 #include "shell/ui/main_window.h"
 
+
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -187,6 +188,9 @@ void TfrmMaster::LoadClientFile(int aClientID)
         f->UpdateClientHeader();
     }
     RefreshClientBanner();
+    // The note after a restore on the server asked for this: the client shown is the stored one now.
+    if (StatusText() == db::ReconnectedText(true, false))
+        SetStatusText(QString());
 }
 
 void TfrmMaster::ChooseRecentClient(int aClientID)

@@ -603,6 +603,15 @@ TEST_F(MainWindowTest, TheClientManagementPageSavesOnlyChangesAndConfiguresItsLi
     EXPECT_TRUE(recent->isHidden());
 }
 
+// The note that a client loaded before a restore on the server is to be loaded again goes once
+// the client is loaded again.
+TEST_F(MainWindowTest, LoadingTheClientAgainEndsTheNoteAfterARestoreOnTheServer)
+{
+    window->SetStatusText(db::ReconnectedText(true, false));
+    window->LoadClientFile(clients::dmMaster().ClientID());
+    EXPECT_FALSE(window->StatusText().contains(QStringLiteral("load it again"))) << window->StatusText().toStdString();
+}
+
 // The File view always opens on Client Management, and its lines stay at the page's top when the
 // recent-client list is switched off.
 TEST_F(MainWindowTest, TheFileViewOpensOnClientManagementWithItsLinesAtTheTop)
