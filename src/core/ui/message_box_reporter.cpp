@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -12,6 +14,9 @@
 
 namespace qarn::core {
 namespace {
+
+// Room for a title bar's icon and its close, minimize and maximize buttons.
+constexpr int kTitleBarButtonsWidth = 140;
 
 // The box belongs to the dialog the adviser is working in, when one is open: owned by the main
 // window, the window manager would raise the main window with it, over that dialog.
@@ -31,6 +36,19 @@ void HideSplashScreens()
             w->hide();
 }
 
+// A short text gives a narrow box whose title bar cuts its caption ("Restore Data" over "Data
+// Restored"): the box is made as wide as the caption and the title bar's buttons need.
+void FitCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont caption = box.font();
+    caption.setBold(true);
+    const int needed = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QMessageBox::Icon boxIcon(MessageKind kind)
 {
     switch (kind) {
@@ -45,6 +63,7 @@ bool ask(QMessageBox::Icon icon, const QString& title, const QString& text, bool
 {
     HideSplashScreens();
     QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, boxOwner());
+    FitCaption(box);
     box.setDefaultButton(defaultAnswer ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -98,6 +117,7 @@ void MessageBoxReporter::report(const ReportedMessage& message)
     shown.push_back(ShownMessage{message});
     HideSplashScreens();
     QMessageBox box(boxIcon(message.kind), message.title, message.text, QMessageBox::Ok, boxOwner());
+    FitCaption(box);
     box.exec();
     for (ShownMessage& m : shown)
         if (m.open && m.same(message)) {

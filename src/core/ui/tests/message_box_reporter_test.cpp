@@ -60,6 +60,25 @@ TEST(MessageBoxReporter, ABoxNeverOpensUnderTheSplash)
     EXPECT_FALSE(splashShownWithTheBox);
 }
 
+// A short text under a longer caption: the box is wide enough for the caption and the title bar's
+// buttons, so its title is not cut.
+TEST(MessageBoxReporter, TheBoxIsAsWideAsItsCaptionNeeds)
+{
+    MessageBoxReporter reporter;
+    int width = 0, captionWidth = 0;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            width = box->width();
+            QFont bold = box->font();
+            bold.setBold(true);
+            captionWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    reporter.report({MessageKind::Information, QStringLiteral("Restore Data from a Backup Archive"), QStringLiteral("Done.")});
+    EXPECT_GE(width, captionWidth + 100);
+}
+
 // A failing plan script fails in every calculation one edit runs: its message is shown once for
 // that edit, and again once the adviser has typed or clicked since.
 TEST(MessageBoxReporter, TheSameMessageAgainBeforeAnyInputIsShownOnce)
