@@ -311,8 +311,15 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
     trial.Options.user = userName;
     trial.Options.password = password;
     testError_.clear();
+    testCancelled_ = false;
     try {
         trial.Connect();
+    } catch (const EDBServerNotReached& e) {
+        testCancelled_ = e.why() == EDBServerNotReached::TWhy::Cancelled;
+        testError_ = testCancelled_ ? ServerConnectFailureText(p.server, databasePath, e)
+                                    : QStringLiteral("%1 [%2]").arg(ServerConnectFailureText(p.server, databasePath, e),
+                                                                    QStringLiteral("EDBServerError"));
+        return false;
     } catch (const EDBServerError& e) {
         testError_ = QStringLiteral("%1 [%2]").arg(ServerConnectFailureText(p.server, databasePath, e), QStringLiteral("EDBServerError"));
         return false;

@@ -75,6 +75,8 @@ public:
     bool TestConnection(const QString& server, int port, const QString& databasePath, const QString& userName, const QString& password,
                         bool aCheckRights = false);
     const QString& TestError() const { return testError_; }
+    // The last test ended because the adviser cancelled the wait for the server.
+    bool TestCancelled() const { return testCancelled_; }
     static bool CanLoadFB3Lib() { return true; }
 
     QString GetParam(const QString& name) const;
@@ -185,6 +187,7 @@ private:
     QString port_;
     QString errorMsg_;
     QString testError_;
+    bool testCancelled_ = false;
     int errorCode_ = 0;
     std::vector<std::intptr_t> errorStatusCodes_;
     bool loginRefused_ = false;

@@ -20,6 +20,7 @@ using settings::TDBConnType;
 namespace {
 
 const QString kReportsDBName = QStringLiteral("LKPReports.FDB");
+const QString kTestCancelledTitle = QStringLiteral("Connection Test Cancelled");
 
 // The class name shown after a trial connection's failure.
 QString errorClassName(const core::EQARNError& e)
@@ -328,7 +329,10 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
         throw;
     }
     busy(false);
-    if (!ok)
+    if (!ok && access.TestCancelled())
+        // The adviser's own Cancel is no failure to explain: it is only confirmed.
+        message(core::MessageKind::Information, kTestCancelledTitle, access.TestError());
+    else if (!ok)
         message(core::MessageKind::Error, failureTitle,
                 QStringLiteral("An exception occurred attempting to connect to the client database file: ") + access.TestError());
     return ok;
@@ -347,10 +351,17 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
     trial.Options.sqlDialect = 3;
     trial.Options.connectTimeout = FConnSettings.DBRemote().ConnectTimeout();
     QString failure;
+    QString cancelled;
     busy(true);
     try {
         trial.Connect();
         trial.Disconnect();
+    } catch (const EDBServerNotReached& e) {
+        if (e.why() != EDBServerNotReached::TWhy::Cancelled)
+            failure = QStringLiteral("An exception occurred attempting to connect a support data file (%1): %2 [%3]")
+                          .arg(kReportsDBName, e.message(), errorClassName(e));
+        else
+            cancelled = ServerConnectFailureText(server, p.databasePath, e);
     } catch (const core::EQARNError& e) {
         failure = QStringLiteral("An exception occurred attempting to connect a support data file (%1): %2 [%3]")
                       .arg(kReportsDBName, e.message(), errorClassName(e));
@@ -359,6 +370,10 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
         throw;
     }
     busy(false);
+    if (!cancelled.isEmpty()) {
+        message(core::MessageKind::Information, kTestCancelledTitle, cancelled);
+        return false;
+    }
     if (!failure.isEmpty()) {
         message(core::MessageKind::Error, failureTitle, failure);
         return false;

@@ -224,7 +224,11 @@ TEST_F(ConnSettingsWindows, AServerThatDoesNotAnswerIsWaitedForWithACancel)
     TfrmDBConnEditor editor(nullptr, config.get());
     editor.show();
     std::vector<QString> texts;
-    editor.Frame().Model().OnMessage = [&](core::MessageKind, const QString&, const QString& text) { texts.push_back(text); };
+    std::vector<core::MessageKind> kinds;
+    editor.Frame().Model().OnMessage = [&](core::MessageKind kind, const QString&, const QString& text) {
+        kinds.push_back(kind);
+        texts.push_back(text);
+    };
     editor.Frame().Model().Values().connType = TDBConnType::dbctRemote;
     editor.Frame().Model().Values().remoteServer = silent.Server();
     QString waitText;
@@ -245,8 +249,9 @@ TEST_F(ConnSettingsWindows, AServerThatDoesNotAnswerIsWaitedForWithACancel)
         << waitText.toStdString();
     EXPECT_TRUE(waitText.contains(QStringLiteral("after 10 seconds"))) << waitText.toStdString();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(silent.Server())))
-        << texts[0].toStdString();
+    // The adviser's own Cancel is confirmed in plain words, not told as an exception.
+    EXPECT_EQ(texts[0].toStdString(), QStringLiteral("Connecting to the server \"%1\" was cancelled.").arg(silent.Server()).toStdString());
+    EXPECT_EQ(kinds[0], core::MessageKind::Information);
 }
 
 TEST_F(ConnSettingsWindows, EditDialogReportsWhetherOkSavedChanges)
