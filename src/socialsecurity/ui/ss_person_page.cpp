@@ -356,7 +356,9 @@ void TfrmSSPersonBase::BindChange(QWidget* aEditor, const QString& aKey)
         if (FLoading > 0)
             return;
         WriteField(aKey);
-        if (aKey.endsWith(QLatin1String("EarningsStartYear")) || aKey.endsWith(QLatin1String("EarningsEndYear")))
+        // The earnings years, and what their editors take, follow the date of birth at once.
+        if (aKey == QLatin1String("DOB") || aKey.endsWith(QLatin1String("EarningsStartYear")) ||
+            aKey.endsWith(QLatin1String("EarningsEndYear")))
             RebuildEarningsGrid();
         else if (aKey.endsWith(QLatin1String("EarningsInc")))
             grdEarnings_->viewport()->update();
@@ -651,7 +653,8 @@ void TfrmSSPersonBase::UpdateFRAValues()
     const TSSPerson& p = Data()->GetPerson(cs_);
     const bool valid = dob >= kMinDOB && dob <= kMaxDOB && p.DOBValid();
     lblFRA_->setText(valid ? p.FRADescrip() : S("N/A"));
-    lblPIA_->setText(valid ? money0(p.PIA()) : S("N/A"));
+    // The monthly benefit at full retirement age, in whole dollars as it is paid and printed.
+    lblPIA_->setText(valid ? money0(p.BenefitAtFRA()) : S("N/A"));
     lbl62_->setText(valid ? money0(p.SSIncomeAge62()) : S("N/A"));
     lbl70_->setText(valid ? money0(p.SSIncomeAge70()) : S("N/A"));
 }

@@ -588,6 +588,47 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     EXPECT_TRUE(host.Data()->Client().DOBValid());
 }
 
+// A new date of birth gives the income years' editors its own limits at once: born 15 January 1950,
+// earnings from 1966 on are taken (1970 was refused with the limits of 1962, "between 1978 and
+// 2033"). The "Historical Income" PIA is shown as the whole-dollar benefit the report prints.
+TEST_F(SSWindowTest, TheIncomeYearsFollowANewBirthDateAndThePIAReadsAsPrinted)
+{
+    MakeCouple(false);
+    db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
+    ss.Edit();
+    ss.FieldByName(S("ClientBenefitStatus_ID")).SetAsInteger(static_cast<int>(TSSBenefitMethod::ssbmHistoricalIncome));
+    core::MemIni earnings;
+    for (int year = 1972; year <= 2015; ++year)
+        earnings.WriteString(S("Client_EEEarnings"), QString::number(year), S("22000"));
+    dmSocialSecData()->SaveClient(&earnings);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1280, 820);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* person = w.Host().Pages().Get<TfrmSSClient>();
+    auto* dob = qobject_cast<QDateEdit*>(person->Editor(S("DOB")));
+    auto* start = qobject_cast<QSpinBox*>(person->Editor(S("ClientEarningsStartYear")));
+    ASSERT_TRUE(dob && start);
+    testsupport::TypeOver(dob, S("01151950"));
+    testsupport::PressKey(dob, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dob->date(), QDate(1950, 1, 15));
+    reporter.clear();
+    testsupport::TypeOver(start, S("1970"));
+    testsupport::PressKey(start, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(start->value(), 1970);
+    for (const auto& m : reporter.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    // 42 U.S.C. 415(g): the monthly benefit is the PIA rounded down to the dollar.
+    const TSSPerson& p = w.Host().Data()->Client();
+    ASSERT_GE(p.PIA().raw() % core::Money::Scale, core::Money::Scale / 2) << p.PIA().toDouble(); // cents that round up
+    EXPECT_EQ(person->PIALabel()->text(), core::Format(S("%.0m"), {p.BenefitAtFRA()}));
+}
+
 // The client's and the spouse's pages as the adviser types over every field (select all, type,
 // Tab): saved, and the window opened again on the client shows each value; also for a spouse
 // included here for a client whose file has none yet.
