@@ -943,6 +943,28 @@ TEST_F(SSWindowTest, PrintingBeforeTheScenariosWereOpenedCalculatesThem)
     EXPECT_TRUE(text.contains(S("Robert and Linda Sample")));
 }
 
+// With no scenario picked the report has no comparison chart to print (it printed an empty one
+// from $0 to $1); the highest-income scenario it reports instead is the chart's one bar.
+TEST_F(SSWindowTest, ACompareChartPrintsOnlyTheScenariosReported)
+{
+    MakeCouple(true);
+    for (const bool highest : {false, true}) {
+        SCOPED_TRACE(highest ? "the highest income reported" : "nothing reported");
+        settings::SocialSecurityTiming().AlwaysReportHighIncome = highest;
+        TfrmEstSocialSecurity w;
+        PrintFromTheDisclosure(w);
+        ASSERT_TRUE(w.PreparePrint()); // as the report's pictures are drawn
+        const std::vector<TSSScenario*>& reported = w.Host().Reporting()->Scenarios();
+        ASSERT_EQ(reported.size(), highest ? 1u : 0u);
+        auto* compare = w.Host().Pages().Get<TfrmSSCalcCompare>();
+        for (const char* image : {"dbimgSSCompareIncomes", "dbimgSSCompareCashFlow"}) {
+            QByteArray picture;
+            EXPECT_EQ(compare->GetGraphic(S(image), QSize(600, 300), reported, 0, picture), highest) << image;
+            EXPECT_EQ(picture.isEmpty(), !highest) << image;
+        }
+    }
+}
+
 // The longest names the client dialog takes print whole in every page header and heading, and a
 // couple's headers name both as the cover does.
 TEST_F(SSWindowTest, TheLongestNamesPrintWholeAndHeadersNameTheCouple)
