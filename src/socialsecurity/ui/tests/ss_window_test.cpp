@@ -25,6 +25,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -627,6 +629,36 @@ TEST_F(SSWindowTest, TheIncomeYearsFollowANewBirthDateAndThePIAReadsAsPrinted)
     const TSSPerson& p = w.Host().Data()->Client();
     ASSERT_GE(p.PIA().raw() % core::Money::Scale, core::Money::Scale / 2) << p.PIA().toDouble(); // cents that round up
     EXPECT_EQ(person->PIALabel()->text(), core::Format(S("%.0m"), {p.BenefitAtFRA()}));
+}
+
+// A single client's benefit check boxes stay at their groups' left edge when ticked (the rows they
+// show moved them to the middle), and the date of birth reads as the client's other windows do.
+TEST_F(SSWindowTest, TheBenefitBoxesStayInPlaceWhenTickedAndTheBirthDateReadsAsElsewhere)
+{
+    MakeCouple(false);
+    TfrmEstSocialSecurity w;
+    bool go = true;
+    w.LoadClient(go);
+    w.resize(1280, 820);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* person = w.Host().Pages().Get<TfrmSSClient>();
+    EXPECT_EQ(qobject_cast<QDateEdit*>(person->Editor(S("DOB")))->text().toStdString(), "04/10/1962");
+    for (const char* key : {"ClientHasWidowBenes", "ClientHasExSpouseBenes"}) {
+        SCOPED_TRACE(key);
+        auto* box = qobject_cast<QCheckBox*>(person->Editor(S(key)));
+        ASSERT_NE(box, nullptr);
+        const int left = box->x();
+        testsupport::ClickAt(box, QPoint(8, box->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(box->isChecked());
+        auto* form = qobject_cast<QFormLayout*>(box->parentWidget()->layout());
+        QWidget* caption = form->labelForField(
+            person->Editor(S(key) == S("ClientHasWidowBenes") ? S("ClientWidowPIA") : S("ClientExSpousePIA")));
+        ASSERT_TRUE(caption && caption->isVisible());
+        EXPECT_EQ(box->x(), left);
+        EXPECT_EQ(box->x(), caption->x());
+    }
 }
 
 // The client's and the spouse's pages as the adviser types over every field (select all, type,
