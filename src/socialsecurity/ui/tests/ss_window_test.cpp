@@ -152,6 +152,15 @@ protected:
             return {};
         return testsupport::WindowReportPdf(clients::dmMaster(), w, S("1392"));
     }
+    // The window loaded on the client and shown as the adviser has it.
+    static void OpenShown(TfrmEstSocialSecurity& w)
+    {
+        bool go = true;
+        w.LoadClient(go);
+        w.resize(1280, 820);
+        w.show();
+        QApplication::setActiveWindow(&w);
+    }
     static int TabOf(TfrmSocialSecurityCalc& host, const char* title)
     {
         for (int i = 0; i < host.PageControl()->count(); ++i)
@@ -604,11 +613,7 @@ TEST_F(SSWindowTest, TheIncomeYearsFollowANewBirthDateAndThePIAReadsAsPrinted)
         earnings.WriteString(S("Client_EEEarnings"), QString::number(year), S("22000"));
     dmSocialSecData()->SaveClient(&earnings);
     TfrmEstSocialSecurity w;
-    bool go = true;
-    w.LoadClient(go);
-    w.resize(1280, 820);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    OpenShown(w);
     auto* person = w.Host().Pages().Get<TfrmSSClient>();
     auto* dob = qobject_cast<QDateEdit*>(person->Editor(S("DOB")));
     auto* start = qobject_cast<QSpinBox*>(person->Editor(S("ClientEarningsStartYear")));
@@ -637,11 +642,7 @@ TEST_F(SSWindowTest, TheBenefitBoxesStayInPlaceWhenTickedAndTheBirthDateReadsAsE
 {
     MakeCouple(false);
     TfrmEstSocialSecurity w;
-    bool go = true;
-    w.LoadClient(go);
-    w.resize(1280, 820);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    OpenShown(w);
     auto* person = w.Host().Pages().Get<TfrmSSClient>();
     EXPECT_EQ(qobject_cast<QDateEdit*>(person->Editor(S("DOB")))->text().toStdString(), "04/10/1962");
     for (const char* key : {"ClientHasWidowBenes", "ClientHasExSpouseBenes"}) {
