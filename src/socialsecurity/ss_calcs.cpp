@@ -141,7 +141,10 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
         AddCoupleScenario(CS::csSpouse, CS::csClient, spouse.FRAFirstDayOfMonth(), client.FRAFirstDayOfMonth());
     } else {
         AddSingleScenario(client.FRAFirstDayOfMonth());
-        AddSurvivorScenarios(d, last);
+        // The loop stopped past its last date: a survivor's or divorced spouse's claim after 70
+        // gains nothing.
+        if (d <= LastScenarioDate(client, client.Age70Date()))
+            AddSurvivorScenarios(d, last);
     }
 }
 

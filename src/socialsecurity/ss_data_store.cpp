@@ -175,7 +175,14 @@ void TdmSocialSecData::UpdateData()
         person.Pension().SetIncome(Money::fromDouble(ds.FieldByName(prefix + QStringLiteral("Pension")).AsFloat()));
         person.Calculate();
     };
+    // Only a projection of this client lends a spouse's death again; the last client's stays out.
+    data_.Client().SpouseLifeExpectDate = data_.Spouse().SpouseLifeExpectDate = DateTime();
     fill(data_.Client(), QStringLiteral("Client"));
+    TSSClient& c = data_.Client();
+    c.HasExSpouseBenes = Flag(ds, QStringLiteral("ClientHasExSpouseBenes"));
+    c.ExSpousePIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientExSpousePIA")).AsFloat());
+    c.HasWidowBenes = Flag(ds, QStringLiteral("ClientHasWidowBenes"));
+    c.PredeceasedPIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientWidowPIA")).AsFloat());
     if (data_.IncludeSpouse)
         fill(data_.Spouse(), QStringLiteral("Spouse"));
     const TSSTimingSettings timing = settings_.Timing();

@@ -21,6 +21,15 @@ Money RoundDownToMultiple(Money aValue, std::int64_t aUnit)
     const std::int64_t rest = raw % aUnit;
     return Money::fromRaw(raw - rest - (rest < 0 ? aUnit : 0));
 }
+
+// The birth date ages are counted from: an age is attained the day before the birthday, so one
+// born on the 1st attains each age in the month before.
+TDateRec AttainedFrom(TDateRec aDOB) { return aDOB.day == 1 ? aDOB.AddDay(-1) : aDOB; }
+
+// The year of reaching 62, whose bend points and full retirement ages apply.
+int EligibilityYearOf(TDateRec aSSDOB) { return aSSDOB.AddMonth(744).year; }
+
+TDateRec AgeAttained(TDateRec aSSDOB, int aMonths) { return aSSDOB.AddYear(aMonths / 12).AddMonth(aMonths % 12); }
 } // namespace
 
 void TSSPIATiers::InitForYear(int aYear)
@@ -145,9 +154,12 @@ DateTime SSSurvivorFirstMonth(DateTime aDOB) { return FirstDayOfMonth(IncMonth(a
 
 double SSSurvivorAgeFactor(DateTime aDOB, DateTime aMonth)
 {
-    const TSSPIACalc calc(aDOB);
-    const DateTime fraMonth = FirstDayOfMonth(calc.SurvivorFRADate().ToDate());
-    return SSSurvivorFactor(GetMonthCount(FirstDayOfMonth(aMonth), fraMonth), calc.SurvivorFRA());
+    // Asked for every scenario of a grid, on every thread: the survivor full retirement age
+    // alone, without a whole calculator (which reads the clock).
+    const TDateRec ssdob = AttainedFrom(TDateRec::FromDate(aDOB));
+    const int fra = SSFRAMonths(EligibilityYearOf(ssdob), 1939);
+    const DateTime fraMonth = FirstDayOfMonth(AgeAttained(ssdob, fra).ToDate());
+    return SSSurvivorFactor(GetMonthCount(FirstDayOfMonth(aMonth), fraMonth), fra);
 }
 
 Money SSSurvivorBenefitFrom(Money aDeceasedBenefit, Money aDeceasedPIA, DateTime aDOB, DateTime aMonth)
@@ -160,16 +172,16 @@ Money SSSurvivorBenefitFrom(Money aDeceasedBenefit, Money aDeceasedPIA, DateTime
 TSSPIACalc::TSSPIACalc(DateTime aDOB)
 {
     dob_ = TDateRec::FromDate(aDOB);
-    ssdob_ = dob_.day == 1 ? dob_.AddDay(-1) : dob_;
+    ssdob_ = AttainedFrom(dob_);
     // The earliest claim keeps to the birthday (the day rule below); every other age is the
     // month it is attained in.
     age62_ = dob_.AddMonth(744);
     age70_ = ssdob_.AddMonth(840);
-    eligibilityYear_ = ssdob_.AddMonth(744).year;
+    eligibilityYear_ = EligibilityYearOf(ssdob_);
     fra_ = SSFRAMonths(eligibilityYear_, 1937);
     survivorFra_ = SSFRAMonths(eligibilityYear_, 1939);
-    fraDate_ = ssdob_.AddYear(fra_ / 12).AddMonth(fra_ % 12);
-    survivorFraDate_ = ssdob_.AddYear(survivorFra_ / 12).AddMonth(survivorFra_ % 12);
+    fraDate_ = AgeAttained(ssdob_, fra_);
+    survivorFraDate_ = AgeAttained(ssdob_, survivorFra_);
     fraMonthStart_ = FirstDayOfMonth(fraDate_.ToDate());
     const DateTime age62 = age62_.ToDate();
     DateTime earliest = dob_.day <= 2 ? FirstDayOfMonth(age62) : FirstDayOfNextMonth(age62);

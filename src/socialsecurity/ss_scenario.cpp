@@ -86,7 +86,9 @@ void TSSPersonScenario::AddAction(TSSAction* aAction)
     if (!aAction)
         return;
     const TSSPerson& person = Person();
-    if (aAction->ActionType == TSSActionType::ssaSurvivor && person.SpouseLifeExpectDate.serial() > 0)
+    // A projection lends the spouse's death to date the survivor claim of a couple; a widow(er)
+    // without a spouse in the analysis keeps her own.
+    if (aAction->ActionType == TSSActionType::ssaSurvivor && data_->IncludeSpouse && person.SpouseLifeExpectDate.serial() > 0)
         aAction->SetDate(IncMonth(person.SpouseLifeExpectDate + 1, 1));
     actions_.Add(aAction);
     if (aAction->ActionType == TSSActionType::ssaFile) {

@@ -178,6 +178,35 @@ TEST(SSCalcsAsync, SmartSearchFindsTheBestOfTheMonthlyGridNearby)
     EXPECT_GE(quickBest, annual.GeneratedScenarios().HighestIncome()->LifetimeIncome());
 }
 
+// A widow born 10 March 1965 attains 70 in March 2035: a survivor claim later gains nothing and is
+// not offered, on the smart search's grids nor the annual one. At her survivor full retirement age
+// of 67 (March 2032) the deceased's PIA of 2,400 is paid unreduced (20 CFR 404.410).
+TEST(SSCalcsAsync, AWidowIsOfferedNoSurvivorClaimAfterSeventy)
+{
+    FixedClock clock(TestToday());
+    for (const TScenarioFrequency frequency : {TScenarioFrequency::sfQuick, TScenarioFrequency::sfAnnual}) {
+        auto data = MakeData({D(1965, 3, 10), 1400, 90});
+        data->Client().HasWidowBenes = true;
+        data->Client().PredeceasedPIA = M(2400);
+        data->ScenarioFreq = frequency;
+        data->CalcPersons();
+        TSSCalcsAsync calcs(data.get());
+        calcs.Calculate();
+        ASSERT_TRUE(RunToEnd(calcs));
+        auto& generated = calcs.GeneratedScenarios();
+        int atFRA = 0;
+        for (int i = 0; i < generated.Count(); ++i) {
+            const TSSAction* survivor = generated[i]->Client().Actions().GetActionByType(TSSActionType::ssaSurvivor);
+            if (!survivor)
+                continue;
+            EXPECT_LE(survivor->Date(), D(2035, 3, 1)) << static_cast<int>(frequency);
+            if (survivor->Date() == D(2032, 3, 1) && std::abs(survivor->Income - 2400) < 1e-6)
+                ++atFRA;
+        }
+        EXPECT_GT(atFRA, 0) << static_cast<int>(frequency);
+    }
+}
+
 TEST(SSCalcTimer, CountsAndTimes)
 {
     TSSCalcTimer timer;

@@ -3,6 +3,9 @@
 #include "socialsecurity/ss_calcs.h"
 
 #include "support/ss_fixture.h"
+#include "testsupport/fixed_clock.h"
+
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +294,42 @@ TEST(SSCalcs, ASurvivorsBenefitIsReducedForAgeAndPaidFromSixty)
         }
         EXPECT_GT(found, 0) << dob;
     }
+}
+
+// The survivor benefit of every scenario of a grid is worked out on all cores at once: it reads no
+// clock (the system clock's time zone lock held them up one after the other). The law's figure
+// stays: born 10 March 1966, 71 months before the survivor full retirement age, 75.91 % of 2,000
+// = 1,518 (20 CFR 404.410).
+TEST(SSCalcs, AGridsSurvivorBenefitsReadNoClock)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1); // the count is read on this thread alone
+    qarn::testsupport::CountedClock clock(D(2026, 1, 15) + 0.5);
+    PersonSpec client{D(1964, 3, 10), 2000, 63};
+    PersonSpec spouse{D(1966, 3, 10), 500, 90};
+    auto data = MakeData(client, &spouse);
+    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+    TSocialSecurityCalcs calcs(data.get());
+    clock.restart();
+    calcs.Calculate();
+    const int reads = clock.count();
+    pool->setMaxThreadCount(threads);
+    auto& generated = calcs.GeneratedScenarios();
+    ASSERT_GT(generated.Count(), 0);
+    // The own benefit of each of the 2 x 96 claiming months is worked out once, before the grid.
+    EXPECT_LE(reads, 2 * 96 + 8);
+    int found = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        const TSSAction* claim = generated[i]->Client().Actions().GetActionByType(T::ssaFile);
+        const TSSAction* survivor = generated[i]->Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        if (claim && survivor && claim->Date() == D(2026, 4, 1)) {
+            EXPECT_EQ(survivor->Date(), D(2027, 4, 1));
+            EXPECT_NEAR(survivor->Income, 1518, 1e-6);
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 // Filing for a divorced spouse's benefit is also filing for one's own (42 U.S.C. 402(r)): the

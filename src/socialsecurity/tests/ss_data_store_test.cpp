@@ -5,6 +5,7 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
+#include "socialsecurity/ss_calcs.h"
 #include "socialsecurity/ss_storage_codec.h"
 #include "support/ss_fixture.h"
 #include "testsupport/db/test_databases.h"
@@ -28,11 +29,11 @@ public:
     bool hasSpouse = true;
     bool spouseDOBValid = true;
     int posted = 0;
-    qarn::core::DateTime spouseDOB = D(1966, 2, 10);
+    qarn::core::DateTime clientDOB = D(1964, 5, 20), spouseDOB = D(1966, 2, 10);
     TSSClientFileBenefit clientFile[2];
     int GetClientID() const override { return id; }
     bool GetHasSpouse() const override { return hasSpouse; }
-    qarn::core::DateTime GetDOB(TClientSpouse cs) const override { return cs == TClientSpouse::csClient ? D(1964, 5, 20) : spouseDOB; }
+    qarn::core::DateTime GetDOB(TClientSpouse cs) const override { return cs == TClientSpouse::csClient ? clientDOB : spouseDOB; }
     TSSClientFileBenefit GetClientFileBenefit(TClientSpouse cs) const override { return clientFile[cs == TClientSpouse::csSpouse]; }
     bool GetSpouseDOBValid() const override { return spouseDOBValid; }
     double GetRetireAgeDbl(TClientSpouse cs) const override { return cs == TClientSpouse::csClient ? 65 : 63; }
@@ -185,6 +186,48 @@ TEST_F(SSDataStore, InputsAndWindowTextRoundTrip)
     EXPECT_EQ(store.Data().Spouse().PIA(), M(950));
     EXPECT_EQ(store.Data().COLAMethod, TSSCOLAMethod::ssimCustom);
     EXPECT_DOUBLE_EQ(store.Data().COLA(), 1.5);
+}
+
+// A couple's projection lends each the other's death; the next client, a widow born 10 March
+// 1965 on a deceased PIA of 2,400, is offered her survivor claims from 60 to 70 as the first client
+// after a start is, the largest unreduced at her survivor full retirement age of 67 (20 CFR
+// 404.410), none at the last client's spouse's death.
+TEST_F(SSDataStore, TheNextClientKeepsNothingOfTheLastOnesSpouse)
+{
+    TdmSocialSecData store(db, client, settings);
+    store.LoadClient(nullptr);
+    store.Data().Client().SpouseLifeExpectDate = D(2059, 6, 30);
+    store.Data().Spouse().SpouseLifeExpectDate = D(2051, 1, 31);
+
+    client.id = 2;
+    client.hasSpouse = false;
+    client.clientDOB = D(1965, 3, 10);
+    store.LoadClient(nullptr);
+    auto& ds = *store.dsqSocialSect();
+    ds.Edit();
+    ds.FieldByName("ClientBenefitStatus_ID").SetAsInteger(static_cast<int>(TSSBenefitMethod::ssbmProjectedValue));
+    ds.FieldByName("ClientSSFRA").SetAsFloat(1400);
+    ds.FieldByName("ClientHasWidowBenes").SetAsString("T");
+    ds.FieldByName("ClientWidowPIA").SetAsFloat(2400);
+    ds.Post();
+    store.SaveClient(nullptr);
+    store.LoadClient(nullptr);
+
+    TSocialSecurityCalcs calcs(&store.Data());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    int atFRA = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        const TSSAction* survivor = generated[i]->Client().Actions().GetActionByType(T::ssaSurvivor);
+        if (!survivor)
+            continue;
+        EXPECT_LT(survivor->Date(), D(2040, 1, 1));
+        if (survivor->Date() == D(2032, 3, 1)) {
+            EXPECT_NEAR(survivor->Income, 2400, 1e-6);
+            ++atFRA;
+        }
+    }
+    EXPECT_GT(atFRA, 0);
 }
 
 TEST_F(SSDataStore, StoredScenariosRoundTripAndNothingIsLostSilently)

@@ -492,7 +492,7 @@ void TfrmSSCalcCompare::BuildDescriptions()
     layout->addStretch(1);
 }
 
-void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrinting)
+void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrinting, const std::vector<TSSScenario*>* aScenarios)
 {
     if (aChart == chart_->chart()) {
         // A new chart each time: its axes follow the chart type.
@@ -502,9 +502,15 @@ void TfrmSSCalcCompare::UpdateCompareChart(int aType, QChart* aChart, bool aPrin
         delete aChart;
         aChart = fresh;
     }
-    if (aType == 1 || aType == 2)
-        BuildBarChart(aType, aChart, aPrinting);
-    else
+    if (aType == 1 || aType == 2) {
+        std::vector<TSSScenario*> saved;
+        if (!aScenarios) {
+            TSSScenarios& list = Calcs()->SavedScenarios1();
+            for (int i = 0; i < list.Count(); ++i)
+                saved.push_back(list[i]);
+        }
+        BuildBarChart(aType, aChart, aScenarios ? *aScenarios : saved);
+    } else
         BuildCashFlowChart(aType, aChart, aPrinting);
     if (QAbstractAxis* left = core::LeftAxis(aChart); left)
         left->setTitleText(
@@ -534,16 +540,15 @@ std::map<int, QColor> TfrmSSCalcCompare::ScenarioColours() const
     return out;
 }
 
-void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, bool)
+void TfrmSSCalcCompare::BuildBarChart(int aType, QChart* aChart, const std::vector<TSSScenario*>& aScenarios)
 {
     auto* series = new QBarSeries;
     double low = 0, high = 0;
     bool first = true;
-    TSSScenarios& saved = Calcs()->SavedScenarios1();
     const std::map<int, QColor> colours = ScenarioColours();
-    for (int i = 0; i < saved.Count(); ++i) {
-        TSSScenario& s = *saved[i];
-        if (s.ID < 0)
+    for (TSSScenario* scenario : aScenarios) {
+        TSSScenario& s = *scenario;
+        if (s.ID < 0 || !colours.count(s.ID))
             continue;
         const double v = aType == 2 ? s.TimeValueOfMoney() : s.LifetimeIncome();
         auto* set = new QBarSet(QString(s.WrappedTagName()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -687,9 +692,12 @@ void TfrmSSCalcCompare::LegendHovered(int aIndex, bool aOver)
     FAntClickedIndex = aIndex;
 }
 
-bool TfrmSSCalcCompare::GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>&, int,
+bool TfrmSSCalcCompare::GetGraphic(const QString& aImageName, const QSize& aSize, const std::vector<TSSScenario*>& aList, int,
                                    QByteArray& aPicture)
 {
+    // A report without a scenario has nothing to compare: no chart (not an empty one).
+    if (std::none_of(aList.begin(), aList.end(), [](const TSSScenario* s) { return s && s->ID >= 0; }))
+        return false;
     int type = -1;
     if (aImageName.compare(S("dbimgSSCompareCashFlow"), Qt::CaseInsensitive) == 0)
         type = chartTypes_->checkedId() == 3 ? 3 : 0;
@@ -700,7 +708,7 @@ bool TfrmSSCalcCompare::GetGraphic(const QString& aImageName, const QSize& aSize
     // A chart of its own in the printing colours; the screen chart stays as it is.
     QChart chart;
     settings::TChartConfig::ConfigChart(&chart, false);
-    UpdateCompareChart(type, &chart, true);
+    UpdateCompareChart(type, &chart, true, &aList);
     aPicture = SSChartPicture(&chart, aSize);
     return true;
 }

@@ -94,8 +94,10 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
 
 private:
-    void UpdateCompareChart(int aType, QChart* aChart, bool aPrinting);
-    void BuildBarChart(int aType, QChart* aChart, bool aPrinting);
+    // The bar chart shows aScenarios (the saved ones when null); the cash-flow chart the picked
+    // scenarios of the grid.
+    void UpdateCompareChart(int aType, QChart* aChart, bool aPrinting, const std::vector<TSSScenario*>* aScenarios = nullptr);
+    void BuildBarChart(int aType, QChart* aChart, const std::vector<TSSScenario*>& aScenarios);
     void BuildCashFlowChart(int aType, QChart* aChart, bool aPrinting);
     // One colour per picked scenario, by save identifier, the same in both charts.
     std::map<int, QColor> ScenarioColours() const;

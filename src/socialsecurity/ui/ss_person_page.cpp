@@ -153,8 +153,8 @@ TfrmSSPersonBase::TfrmSSPersonBase(QWidget* owner, TSocialSecurityData* aData, T
     auto* pl = new QFormLayout(personal);
     auto* dob = new core::ui::TNullableDateEdit;
     dob->setCalendarPopup(true);
-    dob->setDisplayFormat(S("M/d/yyyy"));
-    dob->SetEditRange(kMinDOB, kMaxDOB); // kEmptyDOB, the day before, is the blank
+    dob->setDisplayFormat(S("MM/dd/yyyy")); // as the client's other windows read it
+    dob->SetEditRange(kMinDOB, kMaxDOB);    // kEmptyDOB, the day before, is the blank
     dteDOB_ = dob;
     AddEditor(pl, S("DOB"), S("Date of Birth"), dteDOB_, true);
     AddEditor(pl, SSField("LifeExpectAge"), S("Life Expectancy Age"), nullableNumber(62, 110, 2), false);
@@ -328,6 +328,15 @@ QWidget* TfrmSSPersonBase::AddEditor(QLayout* aLayout, const QString& aKey, cons
 {
     editors_[aKey] = aEditor;
     personField_[aKey] = aPersonRow;
+    auto* form = qobject_cast<QFormLayout*>(aLayout);
+    if (aCaption.isEmpty() && qobject_cast<QCheckBox*>(aEditor)) {
+        // A check box carries its own caption: it spans the row at the group's left edge,
+        // wherever the captions of the rows shown beside it put their editors.
+        if (form)
+            form->addRow(aEditor);
+        BindChange(aEditor, aKey);
+        return aEditor;
+    }
     auto* label = new QLabel(aCaption);
     label->setWordWrap(true);
     const double scale = logicalDpiX() / 96.0;
@@ -336,7 +345,7 @@ QWidget* TfrmSSPersonBase::AddEditor(QLayout* aLayout, const QString& aKey, cons
     // Editors grow with the page up to a width that still reads as one value.
     aEditor->setMinimumWidth(static_cast<int>(90 * scale));
     aEditor->setMaximumWidth(static_cast<int>(220 * scale));
-    if (auto* form = qobject_cast<QFormLayout*>(aLayout))
+    if (form)
         form->addRow(label, aEditor);
     rows_[aKey] = label;
     BindChange(aEditor, aKey);
@@ -356,7 +365,9 @@ void TfrmSSPersonBase::BindChange(QWidget* aEditor, const QString& aKey)
         if (FLoading > 0)
             return;
         WriteField(aKey);
-        if (aKey.endsWith(QLatin1String("EarningsStartYear")) || aKey.endsWith(QLatin1String("EarningsEndYear")))
+        // The earnings years, and what their editors take, follow the date of birth at once.
+        if (aKey == QLatin1String("DOB") || aKey.endsWith(QLatin1String("EarningsStartYear")) ||
+            aKey.endsWith(QLatin1String("EarningsEndYear")))
             RebuildEarningsGrid();
         else if (aKey.endsWith(QLatin1String("EarningsInc")))
             grdEarnings_->viewport()->update();
@@ -651,7 +662,8 @@ void TfrmSSPersonBase::UpdateFRAValues()
     const TSSPerson& p = Data()->GetPerson(cs_);
     const bool valid = dob >= kMinDOB && dob <= kMaxDOB && p.DOBValid();
     lblFRA_->setText(valid ? p.FRADescrip() : S("N/A"));
-    lblPIA_->setText(valid ? money0(p.PIA()) : S("N/A"));
+    // The monthly benefit at full retirement age, in whole dollars as it is paid and printed.
+    lblPIA_->setText(valid ? money0(p.BenefitAtFRA()) : S("N/A"));
     lbl62_->setText(valid ? money0(p.SSIncomeAge62()) : S("N/A"));
     lbl70_->setText(valid ? money0(p.SSIncomeAge70()) : S("N/A"));
 }
@@ -710,12 +722,10 @@ TfrmSSClient::TfrmSSClient(QWidget* owner, TSocialSecurityData* aData, TSSCalcsA
     auto* household = new QGroupBox(S("Household"));
     auto* hl = new QFormLayout(household);
     auto* include = new QCheckBox(S("Include Spouse"));
-    hl->addRow(include);
     AddEditor(hl, S("IncludeSpouse"), QString(), include, false);
     grpExSpouse_ = new QGroupBox(S("Divorce/Ex-Spouse Benefits"));
     auto* xl = new QFormLayout(grpExSpouse_);
     auto* ex = new QCheckBox(S("Has Benefits from Ex-Spouse"));
-    xl->addRow(ex);
     AddEditor(xl, S("ClientHasExSpouseBenes"), QString(), ex, false);
     auto* exNote = new QLabel(
         S("To receive benefits from an ex-spouse an individual needs to have been married at least 10 years and "
@@ -727,7 +737,6 @@ TfrmSSClient::TfrmSSClient(QWidget* owner, TSocialSecurityData* aData, TSSCalcsA
     grpWidow_ = new QGroupBox(S("Widow's Benefits"));
     auto* wl = new QFormLayout(grpWidow_);
     auto* widow = new QCheckBox(S("Eligible for Widow's Benefits"));
-    wl->addRow(widow);
     AddEditor(wl, S("ClientHasWidowBenes"), QString(), widow, false);
     auto* wNote = new QLabel(S("Widow benefits are available for those who have been married at least 9 months and do not remarry "
                                "before age 60, or a surviving ex-spouse who was married at least 10 years. Other restrictions apply."));
@@ -735,9 +744,6 @@ TfrmSSClient::TfrmSSClient(QWidget* owner, TSocialSecurityData* aData, TSSCalcsA
     wl->addRow(wNote);
     rows_[S("widowNote")] = wNote;
     AddEditor(wl, S("ClientWidowPIA"), S("Deceased Spouse FRA Income"), number(0, 10000, 0, S("$")), false);
-    // Check boxes carry their own captions: their empty form labels are not shown.
-    for (const char* k : {"IncludeSpouse", "ClientHasExSpouseBenes", "ClientHasWidowBenes"})
-        rows_[S(k)]->hide();
     for (QWidget* group : {static_cast<QWidget*>(household), static_cast<QWidget*>(grpExSpouse_), static_cast<QWidget*>(grpWidow_)})
         SideLayout()->insertWidget(SideLayout()->count() - 1, group);
     --FLoading;

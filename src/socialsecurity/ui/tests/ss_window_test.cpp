@@ -25,6 +25,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -149,6 +151,15 @@ protected:
         if (!w.PrintAvailable() || !w.PreparePrint())
             return {};
         return testsupport::WindowReportPdf(clients::dmMaster(), w, S("1392"));
+    }
+    // The window loaded on the client and shown as the adviser has it.
+    static void OpenShown(TfrmEstSocialSecurity& w)
+    {
+        bool go = true;
+        w.LoadClient(go);
+        w.resize(1280, 820);
+        w.show();
+        QApplication::setActiveWindow(&w);
     }
     static int TabOf(TfrmSocialSecurityCalc& host, const char* title)
     {
@@ -588,6 +599,69 @@ TEST_F(SSWindowTest, EmptyInputsTakeTheDefaultsAndAMissingBirthDateIsReported)
     EXPECT_TRUE(host.Data()->Client().DOBValid());
 }
 
+// A new date of birth gives the income years' editors its own limits at once: born 15 January 1950,
+// earnings from 1966 on are taken (1970 was refused with the limits of 1962, "between 1978 and
+// 2033"). The "Historical Income" PIA is shown as the whole-dollar benefit the report prints.
+TEST_F(SSWindowTest, TheIncomeYearsFollowANewBirthDateAndThePIAReadsAsPrinted)
+{
+    MakeCouple(false);
+    db::TDBDataset& ss = *dmSocialSecData()->dsqSocialSect();
+    ss.Edit();
+    ss.FieldByName(S("ClientBenefitStatus_ID")).SetAsInteger(static_cast<int>(TSSBenefitMethod::ssbmHistoricalIncome));
+    core::MemIni earnings;
+    for (int year = 1972; year <= 2015; ++year)
+        earnings.WriteString(S("Client_EEEarnings"), QString::number(year), S("22000"));
+    dmSocialSecData()->SaveClient(&earnings);
+    TfrmEstSocialSecurity w;
+    OpenShown(w);
+    auto* person = w.Host().Pages().Get<TfrmSSClient>();
+    auto* dob = qobject_cast<QDateEdit*>(person->Editor(S("DOB")));
+    auto* start = qobject_cast<QSpinBox*>(person->Editor(S("ClientEarningsStartYear")));
+    ASSERT_TRUE(dob && start);
+    testsupport::TypeOver(dob, S("01151950"));
+    testsupport::PressKey(dob, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dob->date(), QDate(1950, 1, 15));
+    reporter.clear();
+    testsupport::TypeOver(start, S("1970"));
+    testsupport::PressKey(start, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(start->value(), 1970);
+    for (const auto& m : reporter.messages())
+        ADD_FAILURE() << m.text.toStdString();
+
+    // 42 U.S.C. 415(g): the monthly benefit is the PIA rounded down to the dollar.
+    const TSSPerson& p = w.Host().Data()->Client();
+    ASSERT_GE(p.PIA().raw() % core::Money::Scale, core::Money::Scale / 2) << p.PIA().toDouble(); // cents that round up
+    EXPECT_EQ(person->PIALabel()->text(), core::Format(S("%.0m"), {p.BenefitAtFRA()}));
+}
+
+// A single client's benefit check boxes stay at their groups' left edge when ticked (the rows they
+// show moved them to the middle), and the date of birth reads as the client's other windows do.
+TEST_F(SSWindowTest, TheBenefitBoxesStayInPlaceWhenTickedAndTheBirthDateReadsAsElsewhere)
+{
+    MakeCouple(false);
+    TfrmEstSocialSecurity w;
+    OpenShown(w);
+    auto* person = w.Host().Pages().Get<TfrmSSClient>();
+    EXPECT_EQ(qobject_cast<QDateEdit*>(person->Editor(S("DOB")))->text().toStdString(), "04/10/1962");
+    for (const char* key : {"ClientHasWidowBenes", "ClientHasExSpouseBenes"}) {
+        SCOPED_TRACE(key);
+        auto* box = qobject_cast<QCheckBox*>(person->Editor(S(key)));
+        ASSERT_NE(box, nullptr);
+        const int left = box->x();
+        testsupport::ClickAt(box, QPoint(8, box->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(box->isChecked());
+        auto* form = qobject_cast<QFormLayout*>(box->parentWidget()->layout());
+        QWidget* caption = form->labelForField(
+            person->Editor(S(key) == S("ClientHasWidowBenes") ? S("ClientWidowPIA") : S("ClientExSpousePIA")));
+        ASSERT_TRUE(caption && caption->isVisible());
+        EXPECT_EQ(box->x(), left);
+        EXPECT_EQ(box->x(), caption->x());
+    }
+}
+
 // The client's and the spouse's pages as the adviser types over every field (select all, type,
 // Tab): saved, and the window opened again on the client shows each value; also for a spouse
 // included here for a client whose file has none yet.
@@ -900,6 +974,28 @@ TEST_F(SSWindowTest, PrintingBeforeTheScenariosWereOpenedCalculatesThem)
     ASSERT_FALSE(host.Reporting()->Scenarios().empty());
     EXPECT_TRUE(text.contains(host.Reporting()->Scenarios()[0]->TagName)) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains(S("Robert and Linda Sample")));
+}
+
+// With no scenario picked the report has no comparison chart to print (it printed an empty one
+// from $0 to $1); the highest-income scenario it reports instead is the chart's one bar.
+TEST_F(SSWindowTest, ACompareChartPrintsOnlyTheScenariosReported)
+{
+    MakeCouple(true);
+    for (const bool highest : {false, true}) {
+        SCOPED_TRACE(highest ? "the highest income reported" : "nothing reported");
+        settings::SocialSecurityTiming().AlwaysReportHighIncome = highest;
+        TfrmEstSocialSecurity w;
+        PrintFromTheDisclosure(w);
+        ASSERT_TRUE(w.PreparePrint()); // as the report's pictures are drawn
+        const std::vector<TSSScenario*>& reported = w.Host().Reporting()->Scenarios();
+        ASSERT_EQ(reported.size(), highest ? 1u : 0u);
+        auto* compare = w.Host().Pages().Get<TfrmSSCalcCompare>();
+        for (const char* image : {"dbimgSSCompareIncomes", "dbimgSSCompareCashFlow"}) {
+            QByteArray picture;
+            EXPECT_EQ(compare->GetGraphic(S(image), QSize(600, 300), reported, 0, picture), highest) << image;
+            EXPECT_EQ(picture.isEmpty(), !highest) << image;
+        }
+    }
 }
 
 // The longest names the client dialog takes print whole in every page header and heading, and a
