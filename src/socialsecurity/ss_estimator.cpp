@@ -325,6 +325,19 @@ Money TSSEstimator::ClaimedPIA()
     EnsureCalculated();
     return FClaimedPIA;
 }
+Money TSSEstimator::UnclaimedBenefitAtDeath(DateTime aDeath)
+{
+    EnsureCalculated();
+    if (FStartMethod == TSocialSecurityStartMethod::sssmNone)
+        return Money();
+    // Valued as a claim in the month of the death: the credits stop the month before it, and a
+    // death before full retirement age leaves the PIA unreduced.
+    FStartDate = FirstDayOfMonth(aDeath);
+    CalcMonthlyValue();
+    const Money base = FMonthsEarly > 0 ? FClaimedPIA : FMonthlyValue;
+    Recalculate();
+    return base;
+}
 
 double TSSEstimator::PenaltyPercent()
 {

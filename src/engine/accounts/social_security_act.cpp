@@ -214,7 +214,7 @@ void TSocialSecurityAct::Calculate()
     MonthlyValues().Clear();
     TRetireAccount::Calculate();
     retireDate_ = person_->RetireDate();
-    initialValue_ = claimedPIA_ = Money();
+    initialValue_ = claimedPIA_ = unclaimedAtDeath_ = Money();
     if (ScenarioMode()) {
         survivorApplies_ = false;
         survivorSource_ = nullptr;
@@ -261,6 +261,8 @@ void TSocialSecurityAct::Calculate()
         penaltyDollar_ = e.PenaltyDollar();
         initialValue_ = e.MonthlyValue();
         claimedPIA_ = e.ClaimedPIA();
+        const DateTime death = person_->RetireLifeExpectDate();
+        unclaimedAtDeath_ = startDate_ > death ? e.UnclaimedBenefitAtDeath(death) : Money();
         distStartDate_ = std::max(person_->RetireDate(), startDate_);
         distRequestEndDate_ = person_->RetireLifeExpectDate();
         double cola = person_->RetireCOLA();
@@ -394,6 +396,9 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
 
 Money TSocialSecurityAct::SurvivorBenefit(double aAgeFactor)
 {
+    ensureCalculated();
+    if (unclaimedAtDeath_ > Money())
+        return socialsecurity::SSSurvivorBenefit(Money(), unclaimedAtDeath_, aAgeFactor);
     TActRetireMonths& months = MonthlyValues();
     if (months.Count() == 0)
         return Money();
@@ -510,6 +515,7 @@ void TSocialSecurityAct::Assign(const TRetireAccount& aSource)
     penaltyDollar_ = s->penaltyDollar_;
     initialValue_ = Money::fromUnits(s->initialValue_.raw() / Money::Scale);
     claimedPIA_ = s->claimedPIA_;
+    unclaimedAtDeath_ = s->unclaimedAtDeath_;
     colaFactor_ = s->colaFactor_;
     survivorApplies_ = s->survivorApplies_;
     survivorStartDate_ = s->survivorStartDate_;

@@ -64,7 +64,8 @@ public:
     // Early-claiming reduction of a survivor benefit at an age, by the person's year of birth.
     static double SurvivorBenefitFactor(int aBirthYear, double aAge);
     // What a survivor receives on this person's record after the last payment, reduced by
-    // aAgeFactor and held to the widow(er)'s limit when this person claimed early.
+    // aAgeFactor and held to the widow(er)'s limit when this person claimed early; for a person
+    // who had not claimed by the death, on the PIA with the credits earned until then.
     Money SurvivorBenefit(double aAgeFactor);
     double FRA() const;
     // What the estimate leaves out, for the windows that show its figures: a benefit started before
@@ -166,6 +167,8 @@ private:
     Money penaltyDollar_, initialValue_;
     // The PIA initialValue_ was claimed on, at the same level (a survivor's benefit is measured by it).
     Money claimedPIA_;
+    // With the start after the death: the benefit a survivor's is measured by (else 0).
+    Money unclaimedAtDeath_;
     double colaFactor_ = 1.0;
     DateTime lastMonthDate_{-1.0};
     TSocialSecurityAct* survivorSource_ = nullptr;
