@@ -106,6 +106,8 @@ public:
     double PenaltyPercent();
     double StartAge();
     DateTime StartDate();
+    // The start the method gives had passed: StartDate is the first of the current month.
+    bool StartMoved();
     // The day full retirement age is attained (the day before that birthday); its month is the
     // first without a reduction.
     DateTime SSFullRetireDate();
@@ -148,6 +150,7 @@ private:
     int FMonthsEarly = 0;
     DateTime FStartDate;
     double FStartAge = 0;
+    bool FStartMoved = false;
     Money FPenaltyDollar;
     double FPenaltyPercent = 0;
     Money FMonthlyValue;

@@ -434,6 +434,19 @@ QString TSocialSecurityAct::EstimateLeavesOut()
         .arg(ssShortDate(start));
 }
 
+QString TSocialSecurityAct::EstimateNotes()
+{
+    QStringList notes;
+    if (person_ && !ScenarioMode() && Active() && estimator_->StartMoved())
+        notes << QStringLiteral("The start age chosen has passed: the benefit is taken as claimed in %1 at %2, reduced for the age then "
+                                "(a claim takes effect no earlier than the month it is filed).")
+                     .arg(core::FormatDateTime(QStringLiteral("mmmm yyyy"), StartDate()),
+                          core::Format(QStringLiteral("%.0m"), {InitialValue()}));
+    if (const QString leftOut = EstimateLeavesOut(); !leftOut.isEmpty())
+        notes << leftOut;
+    return notes.join(QLatin1Char(' '));
+}
+
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
 {
     ensureCalculated();

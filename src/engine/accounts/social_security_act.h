@@ -72,6 +72,9 @@ public:
     // full retirement age while the person still works goes through the earnings test, which only
     // the claiming models apply. Empty when nothing is left out.
     QString EstimateLeavesOut();
+    // What the windows say beside the estimate's figures: how a start age already passed is read,
+    // then EstimateLeavesOut. Empty when there is nothing to say.
+    QString EstimateNotes();
     Money SSIncomeAtAge(double aAge);
     Money Age62Value() { return SSIncomeAtAge(62); }
     QString StartAgeDescrip();

@@ -281,3 +281,41 @@ TEST(SocialSecurityAct, RetirementStartFollowsTheRetirementDateUsed)
         EXPECT_GT(first->TotalDist(), Money());
     }
 }
+
+// A start age already passed is read as a claim not yet made, effective no earlier than the month
+// it is filed (20 CFR 404.621(a)): born 10 March 1962 (full retirement age 67, March 2029), 62
+// chosen on 15 February 2026, retiring in March 2027, 2,000 at full retirement age: filed in
+// February 2026, 37 months early, 2,000 x (1 - 20 % - 5/12 %) = 1,591, paid from the retirement,
+// and the page says how the age was read. A start still ahead is kept and says nothing.
+TEST(SocialSecurityAct, AStartAgeAlreadyPassedIsAClaimFiledThisMonth)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 2, 15)};
+    const struct {
+        double startAge;
+        DateTime start;
+        std::int64_t value;
+        bool noted;
+    } cases[] = {{62, EncodeDate(2026, 2, 1), 1591, true}, {65, EncodeDate(2027, 3, 11), 1733, false}};
+    for (const auto& c : cases) {
+        TRetireActMgr mgr;
+        mgr.Settings().SetRetireCOLA(0);
+        TRetirePersonBase client{&mgr, TClientSpouse::csClient};
+        client.SetDOB(EncodeDate(1962, 3, 10));
+        client.SetRetireAgeInt(65);
+        client.SetRetireMonth(3);
+        client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+        client.SetRetireLifeExpectAgeData(90);
+        TSocialSecurityAct ss(&mgr, &client);
+        ss.SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
+        ss.SetManualValue(Money::fromUnits(2000));
+        ss.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+        ss.SetManualStartAge(c.startAge);
+        ASSERT_TRUE(ss.Active()) << c.startAge;
+        EXPECT_EQ(ss.StartDate(), c.start) << qarn::core::DateToInvariantString(ss.StartDate()).toStdString();
+        EXPECT_EQ(ss.InitialValue(), Money::fromUnits(c.value)) << c.startAge;
+        const TActRetireMonth* april = ss.MonthlyValues().ItemByDate(EncodeDate(2027, 4, 30));
+        ASSERT_NE(april, nullptr);
+        EXPECT_EQ(april->TotalDist(), Money::fromUnits(c.value)) << c.startAge;
+        EXPECT_EQ(ss.EstimateNotes().contains(QStringLiteral("February 2026")), c.noted) << ss.EstimateNotes().toStdString();
+    }
+}
