@@ -176,6 +176,13 @@ void TdmSocialSecData::UpdateData()
         person.Calculate();
     };
     fill(data_.Client(), QStringLiteral("Client"));
+    // The ex-spouse's and the deceased spouse's records, for whoever reads the data without the
+    // client page (Quick Gap among them).
+    TSSClient& client = data_.Client();
+    client.HasExSpouseBenes = Flag(ds, QStringLiteral("ClientHasExSpouseBenes"));
+    client.ExSpousePIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientExSpousePIA")).AsFloat());
+    client.HasWidowBenes = Flag(ds, QStringLiteral("ClientHasWidowBenes"));
+    client.PredeceasedPIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientWidowPIA")).AsFloat());
     if (data_.IncludeSpouse)
         fill(data_.Spouse(), QStringLiteral("Spouse"));
     const TSSTimingSettings timing = settings_.Timing();

@@ -444,6 +444,18 @@ QString TSocialSecurityAct::EstimateNotes()
                           core::Format(QStringLiteral("%.0m"), {InitialValue()}));
     if (const QString leftOut = EstimateLeavesOut(); !leftOut.isEmpty())
         notes << leftOut;
+    // A widow(er)'s survivor benefit and the own PIA of the Social Security window are the
+    // claiming models' alone: the estimate works from the pay of this analysis.
+    if (data_ && person_ && !ScenarioMode() && !analysisHasSpouse() && Active() && data_->Client().HasWidowBenes &&
+        data_->Client().PredeceasedPIA > Money()) {
+        QString own;
+        if (data_->Client().PIA() > Money())
+            own = core::Format(QStringLiteral(", where the Social Security window has a PIA of %.0m"), {data_->Client().PIA()});
+        notes << core::Format(
+            QStringLiteral("The estimate leaves out the survivor benefit on the deceased spouse's record (a PIA of %.0m) and "
+                           "estimates the own benefit from the pay%s. The Social Security claiming models include both."),
+            {data_->Client().PredeceasedPIA, own});
+    }
     return notes.join(QLatin1Char(' '));
 }
 

@@ -73,7 +73,8 @@ public:
     // the claiming models apply. Empty when nothing is left out.
     QString EstimateLeavesOut();
     // What the windows say beside the estimate's figures: how a start age already passed is read,
-    // then EstimateLeavesOut. Empty when there is nothing to say.
+    // EstimateLeavesOut, and for a widow(er) that the survivor benefit is the claiming models'.
+    // Empty when there is nothing to say.
     QString EstimateNotes();
     Money SSIncomeAtAge(double aAge);
     Money Age62Value() { return SSIncomeAtAge(62); }
@@ -127,7 +128,8 @@ public:
     // chosen on them (the spouse's account reads the client's).
     socialsecurity::TSocialSecurityData* ScenarioData() const { return data_.get(); }
     socialsecurity::TSSScenario* Scenario() const { return scenario_.get(); }
-    // Takes a copy of the stored inputs and the chosen scenario; none clears the choice.
+    // Takes a copy of the stored inputs and the chosen scenario; none clears the choice (the
+    // inputs, given without a scenario, still tell the notes of the estimate).
     void SetScenario(const socialsecurity::TSocialSecurityData* aData, const socialsecurity::TSSScenario* aScenario);
 
 private:

@@ -2461,6 +2461,38 @@ TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachT
     EXPECT_EQ(spouseMethod->count(), 4);
 }
 
+// A widow(er)'s survivor benefit is the claiming models' alone (42 U.S.C. 402(e)): with an
+// estimated start method the Overview says that it leaves that benefit out and that the own
+// benefit comes from the pay, not from the window's PIA.
+TEST_F(QuickGapWindowTest, AWidowsOverviewSaysTheEstimateLeavesOutTheSurvivorBenefit)
+{
+    QGSSClient source(master);
+    QGSSSettings timing;
+    socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(file.Access(), source, timing));
+    struct Uninstall {
+        ~Uninstall() { socialsecurity::InstallSocialSecData(nullptr); }
+    } uninstall;
+    socialsecurity::dmSocialSecData()->LoadClient();
+    testsupport::Exec(file.Access(), QStringLiteral("update SocialSecurityInfo set ClientBenefitStatus_ID = 0, ClientSSFRA = 1400, "
+                                                    "ClientHasWidowBenes = 'T', ClientWidowPIA = 2400 where CLIENT_ID = %1")
+                                         .arg(master.ClientID()));
+    // As the program starts: the analysis is read from the database, not from the client page.
+    socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(file.Access(), source, timing));
+    auto w = open();
+    ASSERT_FALSE(w->RetireCalcs().HasSpouse());
+    ASSERT_NE(w->DataEntry().Person(CS::csClient).Inputs().SSStartMethod, TSocialSecurityStartMethod::sssmScenario);
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    auto* details = page->findChild<QLabel*>(QStringLiteral("lblSSDetails"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisibleTo(page));
+    EXPECT_TRUE(
+        details->text().contains(QStringLiteral("leaves out the survivor benefit on the deceased spouse's record (a PIA of $2,400)")))
+        << details->text().toStdString();
+    EXPECT_TRUE(details->text().contains(QStringLiteral("a PIA of $1,400"))) << details->text().toStdString();
+}
+
 TEST_F(QuickGapWindowTest, WithoutClaimingModelsAStoredModelMethodReadsAsRetirementOr62)
 {
     testsupport::Exec(
