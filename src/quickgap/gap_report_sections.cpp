@@ -126,7 +126,7 @@ void TdmDBCalcs::addSocialSecurityRows(engine::TRetirePerson& aPerson, G aG)
     if (s.HasMaxRetireCOLA())
         rows.Add(aG, QStringLiteral("Annual Max. Cost of Living"), sectionPct(s.MaxRetireCOLA(), 2));
     rows.Add(aG, QStringLiteral("Calculated Initial Monthly Value"), sectionMoney(s.InitialValue()));
-    if (const QString leftOut = s.EstimateLeavesOut(); !leftOut.isEmpty())
+    if (const QString leftOut = s.EstimateNotes(); !leftOut.isEmpty())
         rows.Add(aG, RT::gartNotation, leftOut);
 }
 

@@ -345,7 +345,7 @@ void AssignInputsToPerson(TQGPersonInputs& p, TRetirePerson& person, const TQGAs
     ss.SetMaxRetireCOLA(p.SSOptions.MaxRetireCOLA);
     if (ctx.IsClient) {
         const bool scenario = ss.StartMethod() == TSocialSecurityStartMethod::sssmScenario;
-        ss.SetScenario(scenario ? ctx.SSData : nullptr, scenario ? ctx.SSModel : nullptr);
+        ss.SetScenario(ctx.SSData, scenario ? ctx.SSModel : nullptr);
     }
     ss.SetValueMethod(vm);
     ss.SetManualStartAge(p.SSStartAge);

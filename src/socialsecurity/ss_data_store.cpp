@@ -178,11 +178,13 @@ void TdmSocialSecData::UpdateData()
     // Only a projection of this client lends a spouse's death again; the last client's stays out.
     data_.Client().SpouseLifeExpectDate = data_.Spouse().SpouseLifeExpectDate = DateTime();
     fill(data_.Client(), QStringLiteral("Client"));
-    TSSClient& c = data_.Client();
-    c.HasExSpouseBenes = Flag(ds, QStringLiteral("ClientHasExSpouseBenes"));
-    c.ExSpousePIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientExSpousePIA")).AsFloat());
-    c.HasWidowBenes = Flag(ds, QStringLiteral("ClientHasWidowBenes"));
-    c.PredeceasedPIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientWidowPIA")).AsFloat());
+    // The ex-spouse's and the deceased spouse's records, for whoever reads the data without the
+    // client page (Quick Gap among them).
+    TSSClient& client = data_.Client();
+    client.HasExSpouseBenes = Flag(ds, QStringLiteral("ClientHasExSpouseBenes"));
+    client.ExSpousePIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientExSpousePIA")).AsFloat());
+    client.HasWidowBenes = Flag(ds, QStringLiteral("ClientHasWidowBenes"));
+    client.PredeceasedPIA = Money::fromDouble(ds.FieldByName(QStringLiteral("ClientWidowPIA")).AsFloat());
     if (data_.IncludeSpouse)
         fill(data_.Spouse(), QStringLiteral("Spouse"));
     const TSSTimingSettings timing = settings_.Timing();

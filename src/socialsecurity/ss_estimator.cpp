@@ -109,6 +109,7 @@ void TSSEstimator::Assign(const TSSEstimator& a)
     FMonthsEarly = a.FMonthsEarly;
     FStartDate = a.FStartDate;
     FStartAge = a.FStartAge;
+    FStartMoved = a.FStartMoved;
     FPenaltyDollar = a.FPenaltyDollar;
     FPenaltyPercent = a.FPenaltyPercent;
     FMonthlyValue = a.FMonthlyValue;
@@ -325,6 +326,19 @@ Money TSSEstimator::ClaimedPIA()
     EnsureCalculated();
     return FClaimedPIA;
 }
+Money TSSEstimator::UnclaimedBenefitAtDeath(DateTime aDeath)
+{
+    EnsureCalculated();
+    if (FStartMethod == TSocialSecurityStartMethod::sssmNone)
+        return Money();
+    // Valued as a claim in the month of the death: the credits stop the month before it, and a
+    // death before full retirement age leaves the PIA unreduced.
+    FStartDate = FirstDayOfMonth(aDeath);
+    CalcMonthlyValue();
+    const Money base = FMonthsEarly > 0 ? FClaimedPIA : FMonthlyValue;
+    Recalculate();
+    return base;
+}
 
 double TSSEstimator::PenaltyPercent()
 {
@@ -340,6 +354,11 @@ DateTime TSSEstimator::StartDate()
 {
     EnsureCalculated();
     return FStartDate;
+}
+bool TSSEstimator::StartMoved()
+{
+    EnsureCalculated();
+    return FStartMoved;
 }
 DateTime TSSEstimator::SSFullRetireDate()
 {
@@ -484,6 +503,7 @@ void TSSEstimator::CalcStartDate()
     const DateTime retire = EffectiveRetireDate();
     const double retireAge = CalculateAge(FDOB, retire);
     double age = 0;
+    FStartMoved = false;
     switch (FStartMethod) {
     case TSocialSecurityStartMethod::sssmRetireAge: {
         // From the first of the month after the retirement, once that is a month of being 62
@@ -507,6 +527,12 @@ void TSSEstimator::CalcStartDate()
         FStartDate = FBirthDay <= 2 ? LastDayOfMonth(reached) : NextMonthLastDay(reached, 1);
     else
         FStartDate = reached + 1;
+    // A start age already passed is a claim not yet made: it takes effect no earlier than the month
+    // it is filed, this month, reduced for the age then (20 CFR 404.621(a)).
+    const DateTime thisMonth = FirstDayOfMonth(Clock::today());
+    FStartMoved = FStartDate < thisMonth;
+    if (FStartMoved)
+        FStartDate = thisMonth;
     FStartAge = CalculateAge(FDOB, FStartDate);
 }
 

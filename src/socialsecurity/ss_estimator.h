@@ -99,9 +99,15 @@ public:
     // The PIA the claim's reduction or delayed credit was applied to, at the level of the start
     // date and scaled as MonthlyValue is: what a survivor's benefit and its limit are measured by.
     Money ClaimedPIA();
+    // What a survivor's benefit rests on when the person dies on aDeath before the start: the PIA
+    // at the level of the death, with the delayed credits of the months from full retirement age
+    // to the month before the death (42 U.S.C. 402(e)(2)(A), (C) and 402(w)).
+    Money UnclaimedBenefitAtDeath(DateTime aDeath);
     double PenaltyPercent();
     double StartAge();
     DateTime StartDate();
+    // The start the method gives had passed: StartDate is the first of the current month.
+    bool StartMoved();
     // The day full retirement age is attained (the day before that birthday); its month is the
     // first without a reduction.
     DateTime SSFullRetireDate();
@@ -144,6 +150,7 @@ private:
     int FMonthsEarly = 0;
     DateTime FStartDate;
     double FStartAge = 0;
+    bool FStartMoved = false;
     Money FPenaltyDollar;
     double FPenaltyPercent = 0;
     Money FMonthlyValue;

@@ -284,6 +284,8 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
         d = std::min(d, p->StartDate);
     auto refresh = [&](TSSCalcPerson* p) {
         p->Scenario->Actions().GetActionsForDate(d, p->InForce, p->NextActionDate);
+        if (p->SurvivorWithheldMonths > 0 && d < p->SurvivorFRAMonth)
+            p->NextActionDate = std::min(p->NextActionDate, p->SurvivorFRAMonth);
         p->InForceKnown = true;
         p->IncomesCollected = false;
     };
@@ -309,7 +311,7 @@ void TSSScenarioCalculator::CalculateYear(int aYear)
         // an adjustment at full retirement age counts another withheld month.
         for (TSSCalcPerson* p : parts)
             if (!p->IncomesCollected) {
-                CollectIncomes(*p, Other(*p), aYear);
+                CollectIncomes(*p, Other(*p), aYear, d);
                 p->IncomesCollected = !HasAdjustment(p->InForce);
             }
         bool repeats = true;
@@ -415,7 +417,22 @@ void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const T
     aAction.Income = reduced + aOwnToday;
 }
 
-void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear)
+double TSSScenarioCalculator::SurvivorIncome(const TSSCalcPerson& p, const TSSAction& aAction, DateTime aMonth) const
+{
+    // From the survivor full retirement age the widow(er)'s reduction counts only the months
+    // before it in which the benefit was paid: those withheld under the earnings test are taken
+    // off, as for an own benefit (20 CFR 404.412). A widow(er)'s own scenario is the one whose
+    // survivor benefit was reduced for the age at filing.
+    if (p.SurvivorWithheldMonths == 0 || aMonth < p.SurvivorFRAMonth || scenario_.HasSpouse())
+        return aAction.Income;
+    const auto* client = dynamic_cast<const TSSClient*>(p.Data.get());
+    if (!client || !client->HasWidowBenes || client->PredeceasedPIA <= Money())
+        return aAction.Income;
+    const DateTime counted = IncMonth(aAction.Date(), p.SurvivorWithheldMonths);
+    return std::max(aAction.Income, SSSurvivorBenefitFrom(Money(), client->PredeceasedPIA, client->DOB(), counted).toDouble());
+}
+
+void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear, DateTime aMonth)
 {
     p.IncomeTypes.Clear();
     p.TemplateReady = false;
@@ -441,7 +458,7 @@ void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson
         TSSAction& a = *p.InForce[i];
         if (a.ActionType == T::ssaEarnedIncomePIASpousalAdj)
             RecomputeSpousalAdjustment(p, other, a, ownToday);
-        const double x = p.Grown(a, a.Income, aYear, n, f);
+        const double x = p.Grown(a, a.ActionType == T::ssaSurvivor ? SurvivorIncome(p, a, aMonth) : a.Income, aYear, n, f);
         if ((last && last->ActionType == T::ssaRestrictedApplication) || a.ActionType == T::ssaSurvivor) {
             p.IncomeTypes.Clear();
             p.IncomeTypes.AddIncome(x, false, &a);
@@ -523,10 +540,14 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
     if (w > 0)
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeFRAAdj, w);
     // A survivor benefit is withheld as every benefit under full retirement age is (20 CFR
-    // 404.415); it has no recomputation of its own benefit at that age.
+    // 404.415); its months withheld are counted for its recomputation at that age.
     const double v = incomes.IncomeByType(p.PaymentDate, {T::ssaSurvivor});
-    if (v > 0)
+    if (v > 0) {
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeFRAAdj, v);
+        if (p.SurvivorWithheldMonths++ == 0)
+            p.SurvivorFRAMonth = FirstDayOfMonth(TSSPIACalc(p.Data->DOB()).SurvivorFRADate().ToDate());
+        p.NextActionDate = std::min(p.NextActionDate, p.SurvivorFRAMonth);
+    }
     double s = 0, x = 0;
     if (other) {
         if (aOtherReduce <= 0) {

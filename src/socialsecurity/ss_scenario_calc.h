@@ -53,6 +53,10 @@ public:
     // With the own benefit recomputed at FRA in force: the own benefit filed for (grown), which a
     // spousal filing's income holds; -1 otherwise.
     double OwnFiledFor = -1;
+    // Months a survivor benefit was withheld under the earnings test, and the first of the month
+    // the survivor full retirement age is attained, when its reduction is recomputed for them.
+    int SurvivorWithheldMonths = 0;
+    DateTime SurvivorFRAMonth;
     DateTime PaymentDate;
     TSSPaymentMonth PaymentMonth; // PaymentDate with its parts and the age on it
     bool HasErrors = false;
@@ -82,7 +86,9 @@ public:
 
 private:
     void CalculateYear(int aYear);
-    void CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear);
+    void CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear, DateTime aMonth);
+    // The survivor benefit of aAction in today's dollars for the month of aMonth.
+    double SurvivorIncome(const TSSCalcPerson& p, const TSSAction& aAction, DateTime aMonth) const;
     void RecomputeOwnAdjustment(TSSCalcPerson& p, TSSAction& aAction);
     void RecomputeSpousalAdjustment(TSSCalcPerson& p, const TSSCalcPerson* other, TSSAction& aAction, double aOwnToday);
     void PayIncomes(TSSCalcPerson& p, DateTime aMonth);

@@ -214,7 +214,7 @@ void TSocialSecurityAct::Calculate()
     MonthlyValues().Clear();
     TRetireAccount::Calculate();
     retireDate_ = person_->RetireDate();
-    initialValue_ = claimedPIA_ = Money();
+    initialValue_ = claimedPIA_ = unclaimedAtDeath_ = Money();
     if (ScenarioMode()) {
         survivorApplies_ = false;
         survivorSource_ = nullptr;
@@ -261,6 +261,8 @@ void TSocialSecurityAct::Calculate()
         penaltyDollar_ = e.PenaltyDollar();
         initialValue_ = e.MonthlyValue();
         claimedPIA_ = e.ClaimedPIA();
+        const DateTime death = person_->RetireLifeExpectDate();
+        unclaimedAtDeath_ = startDate_ > death ? e.UnclaimedBenefitAtDeath(death) : Money();
         distStartDate_ = std::max(person_->RetireDate(), startDate_);
         distRequestEndDate_ = person_->RetireLifeExpectDate();
         double cola = person_->RetireCOLA();
@@ -394,6 +396,9 @@ Money TSocialSecurityAct::RequestFunds(TRetireMonthContext& aContext, double& aP
 
 Money TSocialSecurityAct::SurvivorBenefit(double aAgeFactor)
 {
+    ensureCalculated();
+    if (unclaimedAtDeath_ > Money())
+        return socialsecurity::SSSurvivorBenefit(Money(), unclaimedAtDeath_, aAgeFactor);
     TActRetireMonths& months = MonthlyValues();
     if (months.Count() == 0)
         return Money();
@@ -427,6 +432,31 @@ QString TSocialSecurityAct::EstimateLeavesOut()
                "test (benefits withheld for earnings above the yearly limit, the recomputation at full retirement age and the repayment of "
                "amounts withheld). The Social Security claiming models include it.")
         .arg(ssShortDate(start));
+}
+
+QString TSocialSecurityAct::EstimateNotes()
+{
+    QStringList notes;
+    if (person_ && !ScenarioMode() && Active() && estimator_->StartMoved())
+        notes << QStringLiteral("The start age chosen has passed: the benefit is taken as claimed in %1 at %2, reduced for the age then "
+                                "(a claim takes effect no earlier than the month it is filed).")
+                     .arg(core::FormatDateTime(QStringLiteral("mmmm yyyy"), StartDate()),
+                          core::Format(QStringLiteral("%.0m"), {InitialValue()}));
+    if (const QString leftOut = EstimateLeavesOut(); !leftOut.isEmpty())
+        notes << leftOut;
+    // A widow(er)'s survivor benefit and the own PIA of the Social Security window are the
+    // claiming models' alone: the estimate works from the pay of this analysis.
+    if (data_ && person_ && !ScenarioMode() && !analysisHasSpouse() && Active() && data_->Client().HasWidowBenes &&
+        data_->Client().PredeceasedPIA > Money()) {
+        QString own;
+        if (data_->Client().PIA() > Money())
+            own = core::Format(QStringLiteral(", where the Social Security window has a PIA of %.0m"), {data_->Client().PIA()});
+        notes << core::Format(
+            QStringLiteral("The estimate leaves out the survivor benefit on the deceased spouse's record (a PIA of %.0m) and "
+                           "estimates the own benefit from the pay%s. The Social Security claiming models include both."),
+            {data_->Client().PredeceasedPIA, own});
+    }
+    return notes.join(QLatin1Char(' '));
 }
 
 Money TSocialSecurityAct::SSIncomeAtAge(double aAge)
@@ -510,6 +540,7 @@ void TSocialSecurityAct::Assign(const TRetireAccount& aSource)
     penaltyDollar_ = s->penaltyDollar_;
     initialValue_ = Money::fromUnits(s->initialValue_.raw() / Money::Scale);
     claimedPIA_ = s->claimedPIA_;
+    unclaimedAtDeath_ = s->unclaimedAtDeath_;
     colaFactor_ = s->colaFactor_;
     survivorApplies_ = s->survivorApplies_;
     survivorStartDate_ = s->survivorStartDate_;

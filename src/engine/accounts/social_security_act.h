@@ -64,13 +64,18 @@ public:
     // Early-claiming reduction of a survivor benefit at an age, by the person's year of birth.
     static double SurvivorBenefitFactor(int aBirthYear, double aAge);
     // What a survivor receives on this person's record after the last payment, reduced by
-    // aAgeFactor and held to the widow(er)'s limit when this person claimed early.
+    // aAgeFactor and held to the widow(er)'s limit when this person claimed early; for a person
+    // who had not claimed by the death, on the PIA with the credits earned until then.
     Money SurvivorBenefit(double aAgeFactor);
     double FRA() const;
     // What the estimate leaves out, for the windows that show its figures: a benefit started before
     // full retirement age while the person still works goes through the earnings test, which only
     // the claiming models apply. Empty when nothing is left out.
     QString EstimateLeavesOut();
+    // What the windows say beside the estimate's figures: how a start age already passed is read,
+    // EstimateLeavesOut, and for a widow(er) that the survivor benefit is the claiming models'.
+    // Empty when there is nothing to say.
+    QString EstimateNotes();
     Money SSIncomeAtAge(double aAge);
     Money Age62Value() { return SSIncomeAtAge(62); }
     QString StartAgeDescrip();
@@ -123,7 +128,8 @@ public:
     // chosen on them (the spouse's account reads the client's).
     socialsecurity::TSocialSecurityData* ScenarioData() const { return data_.get(); }
     socialsecurity::TSSScenario* Scenario() const { return scenario_.get(); }
-    // Takes a copy of the stored inputs and the chosen scenario; none clears the choice.
+    // Takes a copy of the stored inputs and the chosen scenario; none clears the choice (the
+    // inputs, given without a scenario, still tell the notes of the estimate).
     void SetScenario(const socialsecurity::TSocialSecurityData* aData, const socialsecurity::TSSScenario* aScenario);
 
 private:
@@ -166,6 +172,8 @@ private:
     Money penaltyDollar_, initialValue_;
     // The PIA initialValue_ was claimed on, at the same level (a survivor's benefit is measured by it).
     Money claimedPIA_;
+    // With the start after the death: the benefit a survivor's is measured by (else 0).
+    Money unclaimedAtDeath_;
     double colaFactor_ = 1.0;
     DateTime lastMonthDate_{-1.0};
     TSocialSecurityAct* survivorSource_ = nullptr;

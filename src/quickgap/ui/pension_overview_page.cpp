@@ -799,7 +799,7 @@ void TfrmPensionOverview::UpdateSocialSecurity(engine::TRetirePerson& aPerson)
         grdSocialSecurity_->AddRow(QStringLiteral("Start Age"), {overviewYears(ss.SSStartAge())});
         grdSocialSecurity_->AddRow(QStringLiteral("Start Date"), {overviewDate(ss.StartDate())});
         grdSocialSecurity_->AddRow(QStringLiteral("Initial Monthly Value"), {overviewMoney(ss.InitialValue())});
-        if (const QString leftOut = ss.EstimateLeavesOut(); !leftOut.isEmpty()) {
+        if (const QString leftOut = ss.EstimateNotes(); !leftOut.isEmpty()) {
             lblSSDetails_->setText(leftOut.toHtmlEscaped());
             lblSSDetails_->show();
         }

@@ -662,7 +662,7 @@ void TQGPersonDataFields::UpdateSocialSecurityModels(bool aInvalidate)
     engine::TSocialSecurityAct& act = FPerson.SocialSecurity();
     const bool scenario = act.StartMethod() == TSocialSecurityStartMethod::sssmScenario;
     const socialsecurity::TSSScenario* model = ChosenSSModel();
-    act.SetScenario(scenario && model ? &FdmSSData->Data() : nullptr, scenario ? model : nullptr);
+    act.SetScenario(FdmSSData ? &FdmSSData->Data() : nullptr, scenario ? model : nullptr);
 }
 
 const socialsecurity::TSSScenario* TQGPersonDataFields::ChosenSSModel() const
@@ -1239,10 +1239,9 @@ void TQGPersonDataFields::AssignFromEditors(const TQGAssignContext& aContext)
     ctx.IsClient = FCS == TClientSpouse::csClient;
     if (FPersonDS)
         ReadStoredFAS(*FPersonDS, ctx);
-    if (const socialsecurity::TSSScenario* model = ChosenSSModel()) {
+    if (FCS == TClientSpouse::csClient && FdmSSData)
         ctx.SSData = &FdmSSData->Data();
-        ctx.SSModel = model;
-    }
+    ctx.SSModel = ChosenSSModel();
     const int raise = FInputs.RaiseCheckNo;
     AssignInputsToPerson(FInputs, FPerson, ctx);
     // The copy may lower the raise check number or pick the plan's account; the view follows.

@@ -144,6 +144,31 @@ TEST(SSScenario, TheEarningsTestWithholdsASurvivorBenefit)
     EXPECT_TRUE(s.Client().Actions()[0]->HasEarningsTestNote());
 }
 
+// A widow(er)'s benefit withheld under the earnings test is recomputed at the survivor full
+// retirement age without the reduction for the months withheld (20 CFR 404.412). Born 10 March
+// 1966 (survivor full retirement age 67, March 2033), the deceased's PIA 2,000, the survivor
+// benefit from January 2027, 74 months early: 2,000 x (1 - 28.5 % x 74 / 84) = 1,497. Earning
+// 10,000 a month to the end of 2029, all 36 months of 2027-2029 are withheld: from March 2033,
+// 38 months early, 2,000 x (1 - 28.5 % x 38 / 84) = 1,742.
+TEST(SSScenario, AWithheldSurvivorBenefitIsRecomputedAtFullRetirementAge)
+{
+    FixedClock clock(D(2025, 12, 20));
+    auto data = MakeData({D(1966, 3, 10), 800, 90, TSSBenefitMethod::ssbmProjectedValue, 63, 12});
+    data->Client().Income.PayPerYear = 12;
+    data->Client().Income.Income = M(10000);
+    data->Client().HasWidowBenes = true;
+    data->Client().PredeceasedPIA = M(2000);
+    data->CalcPersons();
+    TSSScenario s(data.get(), {}, {});
+    s.Client().AddAction(ScenarioAction(T::ssaSurvivor, D(2027, 1, 1), 1497));
+    s.Calculate();
+    EXPECT_NEAR(s.IncomeForYear(2028), 0, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2031, 6), 1497, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2033, 2), 1497, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2033, 3), 1742, 1e-6);
+    EXPECT_NEAR(s.IncomeForMonth(2040, 3), 1742, 1e-6);
+}
+
 // The annual earnings test counts the whole year's earnings, those before the benefit starts too
 // (20 CFR 404.430); in the first year of benefits only months worked in are withheld (404.435).
 // Pay of 3,500 a month, a benefit of 1,755 from July 2029, the 2029 exempt amount 26,990 (24,480

@@ -82,11 +82,11 @@ struct CouplePerson {
     int LifeExpectAge;
 };
 
-// A couple on benefits without cost-of-living increases: the client claims at 62 and 1 month on a
-// PIA of 2,000 with the survivor benefit included, the spouse's own PIA is 500, claimed at the age
-// given (0: at retirement).
+// A couple on benefits without cost-of-living increases: the client claims at 62 and 1 month (or
+// the age given) on a PIA of 2,000 with the survivor benefit included, the spouse's own PIA is 500,
+// claimed at the age given (0: at retirement).
 struct SurvivorCouple {
-    SurvivorCouple(const CouplePerson& aClient, const CouplePerson& aSpouse, double aSpouseClaimAge)
+    SurvivorCouple(const CouplePerson& aClient, const CouplePerson& aSpouse, double aSpouseClaimAge, double aClientClaimAge = 62 + 1.0 / 12)
     {
         mgr.Settings().SetRetireCOLA(0);
         mgr.SetPerson(TClientSpouse::csClient, &client);
@@ -103,7 +103,7 @@ struct SurvivorCouple {
         clientSS = std::make_unique<TSocialSecurityAct>(&mgr, &client);
         spouseSS = std::make_unique<TSocialSecurityAct>(&mgr, &spouse);
         for (auto [ss, pia, claimAge] :
-             {std::tuple{clientSS.get(), 2000, 62 + 1.0 / 12}, std::tuple{spouseSS.get(), 500, aSpouseClaimAge}}) {
+             {std::tuple{clientSS.get(), 2000, aClientClaimAge}, std::tuple{spouseSS.get(), 500, aSpouseClaimAge}}) {
             ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
             ss->SetManualValue(Money::fromUnits(pia));
             if (claimAge > 0) {
@@ -151,6 +151,29 @@ TEST(SocialSecurityAct, SurvivorOfAnEarlyClaimGetsTheWidowsLimit)
     // result stays within the limit: 71.5 % of 2,000 is 1,430; 90 % would be 1,800, held to 1,650.
     EXPECT_EQ(couple.clientSS->SurvivorBenefit(0.715), Money::fromUnits(1430));
     EXPECT_EQ(couple.clientSS->SurvivorBenefit(0.9), Money::fromUnits(1650));
+}
+
+// A survivor's benefit rests on the deceased's PIA whether or not he had claimed (42 U.S.C.
+// 402(e)(1), (2)(A)), with the delayed credits he had earned by the month before the death
+// (402(e)(2)(C), 402(w)). Both born 10 March 1964 (full retirement age 67, March 2031); the client's
+// PIA is 2,000 and he planned to claim at 70.
+TEST(SocialSecurityAct, ASurvivorOfADeathBeforeTheClaimGetsTheBenefitOnThePIA)
+{
+    // Dies at 63; she retires at the end of March 2030 and takes it from April 2030, 11 months
+    // before her survivor full retirement age: 2,000 x (1 - 28.5 % x 11 / 84) = 1,925.
+    {
+        SurvivorCouple couple({EncodeDate(1964, 3, 10), 62, 1, 63}, {EncodeDate(1964, 3, 10), 66, 3, 90}, 0, 70);
+        ASSERT_TRUE(couple.spouseSS->Active());
+        EXPECT_EQ(couple.paidToSpouse(EncodeDate(2030, 3, 31)), Money());
+        EXPECT_EQ(couple.paidToSpouse(EncodeDate(2030, 4, 30)), Money::fromUnits(1925));
+    }
+    // Dies at 69, in March 2033, retired: 24 months of credits from March 2031 to February 2033,
+    // 2,000 x (1 + 24 x 2/3 %) = 2,320 to her, past her full retirement age.
+    {
+        SurvivorCouple couple({EncodeDate(1964, 3, 10), 62, 1, 69}, {EncodeDate(1964, 3, 10), 62, 1, 90}, 62 + 1.0 / 12, 70);
+        ASSERT_EQ(couple.client.RetireLifeExpectDate(), EncodeDate(2033, 3, 31));
+        EXPECT_EQ(couple.paidToSpouse(EncodeDate(2033, 6, 30)), Money::fromUnits(2320));
+    }
 }
 
 // A widow(er)'s benefit starts at 60, an age Social Security reaches the day before the birthday
@@ -256,5 +279,43 @@ TEST(SocialSecurityAct, RetirementStartFollowsTheRetirementDateUsed)
         const TActRetireMonth* first = ss.MonthlyValues().ItemByDate(qarn::core::LastDayOfMonth(c.start));
         ASSERT_NE(first, nullptr);
         EXPECT_GT(first->TotalDist(), Money());
+    }
+}
+
+// A start age already passed is read as a claim not yet made, effective no earlier than the month
+// it is filed (20 CFR 404.621(a)): born 10 March 1962 (full retirement age 67, March 2029), 62
+// chosen on 15 February 2026, retiring in March 2027, 2,000 at full retirement age: filed in
+// February 2026, 37 months early, 2,000 x (1 - 20 % - 5/12 %) = 1,591, paid from the retirement,
+// and the page says how the age was read. A start still ahead is kept and says nothing.
+TEST(SocialSecurityAct, AStartAgeAlreadyPassedIsAClaimFiledThisMonth)
+{
+    qarn::core::FixedClock clock{EncodeDate(2026, 2, 15)};
+    const struct {
+        double startAge;
+        DateTime start;
+        std::int64_t value;
+        bool noted;
+    } cases[] = {{62, EncodeDate(2026, 2, 1), 1591, true}, {65, EncodeDate(2027, 3, 11), 1733, false}};
+    for (const auto& c : cases) {
+        TRetireActMgr mgr;
+        mgr.Settings().SetRetireCOLA(0);
+        TRetirePersonBase client{&mgr, TClientSpouse::csClient};
+        client.SetDOB(EncodeDate(1962, 3, 10));
+        client.SetRetireAgeInt(65);
+        client.SetRetireMonth(3);
+        client.SetRetireLifeExpectMethod(TLifeExpectMethod::lemAge);
+        client.SetRetireLifeExpectAgeData(90);
+        TSocialSecurityAct ss(&mgr, &client);
+        ss.SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
+        ss.SetManualValue(Money::fromUnits(2000));
+        ss.SetStartMethod(TSocialSecurityStartMethod::sssmManualAge);
+        ss.SetManualStartAge(c.startAge);
+        ASSERT_TRUE(ss.Active()) << c.startAge;
+        EXPECT_EQ(ss.StartDate(), c.start) << qarn::core::DateToInvariantString(ss.StartDate()).toStdString();
+        EXPECT_EQ(ss.InitialValue(), Money::fromUnits(c.value)) << c.startAge;
+        const TActRetireMonth* april = ss.MonthlyValues().ItemByDate(EncodeDate(2027, 4, 30));
+        ASSERT_NE(april, nullptr);
+        EXPECT_EQ(april->TotalDist(), Money::fromUnits(c.value)) << c.startAge;
+        EXPECT_EQ(ss.EstimateNotes().contains(QStringLiteral("February 2026")), c.noted) << ss.EstimateNotes().toStdString();
     }
 }

@@ -2384,18 +2384,27 @@ public:
     double DefaultLifeExpectAge(double) const override { return 90; }
 };
 
+// The Social Security analysis installed for one test, read afresh from the database by each
+// Install, and taken away at the end.
+class QGSSInstalled {
+public:
+    QGSSInstalled(clients::TdmMaster& aMaster, db::TDBAccess& aAccess) : source_(aMaster), access_(aAccess) { Install(); }
+    ~QGSSInstalled() { socialsecurity::InstallSocialSecData(nullptr); }
+    void Install() { socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(access_, source_, timing_)); }
+
+private:
+    QGSSClient source_;
+    QGSSSettings timing_;
+    db::TDBAccess& access_;
+};
+
 TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachTheProjection)
 {
     // Born in 1970: the stored model files at 66.
     testsupport::Exec(file.Access(),
                       QStringLiteral("update PersonInfo set DOB = '1970-03-10' where Person_Id = %1").arg(master.PersonID(CS::csClient)));
     master.LoadFile(master.ClientID());
-    QGSSClient source(master);
-    QGSSSettings timing;
-    socialsecurity::InstallSocialSecData(std::make_unique<socialsecurity::TdmSocialSecData>(file.Access(), source, timing));
-    struct Uninstall {
-        ~Uninstall() { socialsecurity::InstallSocialSecData(nullptr); }
-    } uninstall;
+    QGSSInstalled installed(master, file.Access());
     socialsecurity::TdmSocialSecData* store = socialsecurity::dmSocialSecData();
     store->LoadClient();
     {
@@ -2459,6 +2468,34 @@ TEST_F(QuickGapWindowTest, TheClientsClaimingModelsAreAFifthStartMethodAndReachT
     auto* spouseMethod = qobject_cast<QComboBox*>(
         again->DataEntry().Person(CS::csSpouse).Editor(QStringLiteral("icbSocialSecurityMethod")));
     EXPECT_EQ(spouseMethod->count(), 4);
+}
+
+// A widow(er)'s survivor benefit is the claiming models' alone (42 U.S.C. 402(e)): with an
+// estimated start method the Overview says that it leaves that benefit out and that the own
+// benefit comes from the pay, not from the window's PIA.
+TEST_F(QuickGapWindowTest, AWidowsOverviewSaysTheEstimateLeavesOutTheSurvivorBenefit)
+{
+    QGSSInstalled installed(master, file.Access());
+    socialsecurity::dmSocialSecData()->LoadClient();
+    testsupport::Exec(file.Access(), QStringLiteral("update SocialSecurityInfo set ClientBenefitStatus_ID = 0, ClientSSFRA = 1400, "
+                                                    "ClientHasWidowBenes = 'T', ClientWidowPIA = 2400 where CLIENT_ID = %1")
+                                         .arg(master.ClientID()));
+    // As the program starts: the analysis is read from the database, not from the client page.
+    installed.Install();
+    auto w = open();
+    ASSERT_FALSE(w->RetireCalcs().HasSpouse());
+    ASSERT_NE(w->DataEntry().Person(CS::csClient).Inputs().SSStartMethod, TSocialSecurityStartMethod::sssmScenario);
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    page->UpdateDisplay(false);
+    auto* details = page->findChild<QLabel*>(QStringLiteral("lblSSDetails"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisibleTo(page));
+    EXPECT_TRUE(
+        details->text().contains(QStringLiteral("leaves out the survivor benefit on the deceased spouse's record (a PIA of $2,400)")))
+        << details->text().toStdString();
+    EXPECT_TRUE(details->text().contains(QStringLiteral("a PIA of $1,400"))) << details->text().toStdString();
+    look(*w, QStringLiteral("quickgap_widow_overview.png"));
 }
 
 TEST_F(QuickGapWindowTest, WithoutClaimingModelsAStoredModelMethodReadsAsRetirementOr62)
