@@ -291,7 +291,7 @@ void TBaseActAccumulator::EndDateProcessing(const TAccumDate& d, bool aDepositIn
                 FAccumBalance = std::max(Money(), FAccumBalance - dist);
             }
         } else if (FHasOwnerRMDs && FAccumValues) {
-            const Money b = FAccumValues->EOYBalance(d.Year - 1);
+            const Money b = FAccumValues->RMDBaseBalance(d.Year);
             if (b > Money()) {
                 dist = std::clamp(GetOwnerRMD(d.Year, b), Money(), std::max(FAccumBalance, Money()));
                 FAccumBalance -= dist;

@@ -128,19 +128,24 @@ TEST(RequiredDistributions, ASpouseMoreThanTenYearsYoungerTakesTheJointTable)
 // An IRA's required beginning date is 1 April after the year of the start age whether or not the
 // owner still works (IRC 401(a)(9)(C)(ii)(II), 408(a)(6); Treas. Reg. 1.408-8 A-3): born 1952, start
 // age 73, working until March 2029. The year's RMD divides the balance at the end of the year
-// before by the Uniform factor of the age reached (24.6 at 75, 23.7 at 76, 22.9 at 77); 2026, the
-// first year projected, has no year-end balance before it. An employer plan waits for retirement
-// (401(a)(9)(C)(i)(II)); its first distribution year is the year of retirement, also when that is
-// December: 100,000 / 23.7 at 76 in 2028.
+// before by the Uniform factor of the age reached (25.5 at 74, 24.6 at 75, 23.7 at 76, 22.9 at 77);
+// 2026, the first year projected, is due too, on today's balance. Born 1951 and working until
+// 2030: 100,000 / 24.6 at 75 in 2026, and 87,874.53 / 22.0 at 78 in 2029. An employer plan waits
+// for retirement (401(a)(9)(C)(i)(II)); its first distribution year is the year of retirement,
+// also when that is December: 100,000 / 23.7 at 76 in 2028.
 TEST(RequiredDistributions, AnIRAPaysItsRMDsWhileTheOwnerStillWorks)
 {
     IRAOwner ira(1952, 77, 0);
-    ira.ira->SetContribLimitClassID(9); // IRA
-    EXPECT_EQ(ira.preRetireRMDsIn(2026), Money());
-    EXPECT_EQ(ira.preRetireRMDsIn(2027), Dollars(4065.04)); // 100,000 / 24.6
-    EXPECT_EQ(ira.preRetireRMDsIn(2028), Dollars(4047.89)); // 95,934.96 / 23.7
-    EXPECT_EQ(ira.distsIn(2029), Dollars(4012.54));         // 91,887.07 / 22.9
-    IRAOwner plan(1952, 77, 0);                             // no fund type: an employer's plan
+    ira.ira->SetContribLimitClassID(9);                     // IRA
+    EXPECT_EQ(ira.preRetireRMDsIn(2026), Dollars(3921.57)); // 100,000 / 25.5
+    EXPECT_EQ(ira.preRetireRMDsIn(2027), Dollars(3905.63)); // 96,078.43 / 24.6
+    EXPECT_EQ(ira.preRetireRMDsIn(2028), Dollars(3889.15)); // 92,172.80 / 23.7
+    EXPECT_EQ(ira.distsIn(2029), Dollars(3855.18));         // 88,283.65 / 22.9
+    IRAOwner older(1951, 79, 0);
+    older.ira->SetContribLimitClassID(9);
+    EXPECT_EQ(older.preRetireRMDsIn(2026), Dollars(4065.04));
+    EXPECT_EQ(older.preRetireRMDsIn(2029), Dollars(3994.30));
+    IRAOwner plan(1952, 77, 0); // no fund type: an employer's plan
     EXPECT_EQ(plan.preRetireRMDsIn(2027) + plan.preRetireRMDsIn(2028), Money());
     EXPECT_EQ(plan.distsIn(2029), Dollars(4366.81)); // 100,000 / 22.9
     IRAOwner december(1952, 76, 0, 3, 0, 12);
