@@ -264,7 +264,7 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
     rmdDue_ = Money();
     if (isAnnuity(PayoutMethod()) || !person_)
         return;
-    if (RMDMethod() == plans::rarmRMD) {
+    if (TakesOwnerRMDs()) {
         // The year's RMD divides the balance at the end of the year before by the factor of the age
         // reached in the year itself, as in every later January.
         const double eoyAge = core::YearsToEndOfYearOf(person_->DOB(), aDate);
@@ -368,7 +368,7 @@ void TCashValueAccount::BeginMonth(TRetireMonthContext& aContext)
     }
     const TActRetireMonth& last = *months.Last();
     if (RMDMethod() != plans::rarmNone && last.Balance() > Money() && !annuityMonth && aContext.Month == 1 && AllowRMDCalc(aContext)) {
-        if (RMDMethod() == plans::rarmRMD && aContext.RMDRequired)
+        if (TakesOwnerRMDs() && aContext.RMDRequired)
             rmdDue_ = RMDCalc().QuickCalcRMD(aContext.RMDBirthYear, aContext.RMDAge, last.Balance(), aContext.RMDSpouseEOYAge);
         else if (RMDMethod() == plans::rarmInheritedRMD && person_)
             rmdDue_ = TRMDCalcClass::QuickCalcInheritedRMD(person_->BirthYear(), RMDYearInherited(), last.Year() + 1,

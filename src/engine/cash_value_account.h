@@ -50,6 +50,10 @@ public:
     double GrowthROR() const override { return PayoutROR(); }
     virtual Money CurrentBalance() { return Money(); }
     virtual int RMDMethod() const = 0;
+    // A Roth account owes no RMDs during its owner's life (IRC 408A(c)(5); 402A(d)(5) from 2024),
+    // whatever its RMD setting says; its beneficiaries' do apply.
+    virtual bool IsRothAccount() const { return false; }
+    bool TakesOwnerRMDs() const { return RMDMethod() == plans::rarmRMD && !IsRothAccount(); }
     virtual int RMDYearInherited() const { return 0; }
     virtual bool CalcOtherPayout(bool aFirst, Money& aValue) { return false; }
     virtual bool RequestOtherFunds(TRetireMonthContext& aContext, Money& aAmount, Money& aBalance) { return false; }

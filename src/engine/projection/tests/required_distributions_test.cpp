@@ -152,3 +152,23 @@ TEST(RequiredDistributions, AnIRAPaysItsRMDsWhileTheOwnerStillWorks)
     EXPECT_EQ(december.preRetireRMDsIn(2027), Money());
     EXPECT_EQ(december.preRetireRMDsIn(2028) + december.distsIn(2028), Dollars(4219.41)); // 100,000 / 23.7
 }
+
+// A Roth IRA owes no RMDs during the owner's life (IRC 408A(c)(5)), nor, from 2024, a designated
+// Roth account of a plan (402A(d)(5)): set to pay RMDs only, it pays nothing where the same
+// pre-tax account pays 100,000 / 24.6 at 75 in 2027.
+TEST(RequiredDistributions, ARothAccountPaysNoRMDsDuringTheOwnersLife)
+{
+    for (const bool ira : {true, false}) {
+        IRAOwner roth(1952, 75, 0);
+        roth.ira->SetSavingsActType(TDCRetireActTaxType::rattRoth);
+        roth.ira->SetPayoutMethod(TRetirePayoutMethod::rpmOnlyRMD);
+        if (ira)
+            roth.ira->SetContribLimitClassID(9);
+        EXPECT_EQ(roth.preRetireRMDsIn(2026), Money()) << ira;
+        EXPECT_EQ(roth.distsIn(2027), Money()) << ira;
+        EXPECT_EQ(roth.distsIn(2028), Money()) << ira;
+    }
+    IRAOwner pre(1952, 75, 0);
+    pre.ira->SetPayoutMethod(TRetirePayoutMethod::rpmOnlyRMD);
+    EXPECT_EQ(pre.distsIn(2027), Dollars(4065.04));
+}
