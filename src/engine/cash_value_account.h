@@ -62,6 +62,9 @@ public:
     virtual bool ContribFlag() const { return true; }
     virtual bool ContribFlag2() const { return true; }
     virtual Money CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate) { return Money(); }
+    // The least an inherited account must pay out in aYear (aEOYBalance: the balance at the end of
+    // the year before; aBalance: the balance now).
+    virtual Money InheritedRMDDue(int aYear, Money aEOYBalance, Money aBalance) const;
     virtual TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const;
     virtual double AnnuityReduceValue() const;
     virtual bool MonthGrowth(TRetireMonthContext& aContext, double& aFactor) { return true; }
@@ -147,6 +150,7 @@ private:
     Money rmdDue_;
     Money startingBalance_;
     Money inheritedMonthly_;
+    int inheritedMonthlyYear_ = 0; // the year inheritedMonthly_ was set for
     bool distStarted_ = false;
     DateTime ownerRetireDate_{-1.0};
     double marketResponsivePercent_ = 0;

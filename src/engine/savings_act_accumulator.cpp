@@ -170,4 +170,9 @@ Money TSavingsActAccumulator::GetInheritedRMD(int aCurrentYear, Money aEOYBalanc
     return FOnGetInheritedRMD(*this, aEOYBalance, aBalance, aCurrentYear);
 }
 
+Money TSavingsActAccumulator::GetInheritedRequiredRMD(int aCurrentYear, Money aEOYBalance, Money aBalance)
+{
+    return FHasInhertiedRMDs && FCashValueAct ? FCashValueAct->InheritedRMDDue(aCurrentYear, aEOYBalance, aBalance) : Money();
+}
+
 } // namespace qarn::engine

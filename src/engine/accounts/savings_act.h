@@ -51,6 +51,7 @@ public:
     int RMDYearInherited() const override { return rmdYearInherited_; }
     unsigned char ActOwner() const override { return static_cast<unsigned char>(clientSpouse_); }
     Money CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate) override;
+    Money InheritedRMDDue(int aYear, Money aEOYBalance, Money aBalance) const override;
 
     // --- inputs ---
     int ClientSpouse() const { return clientSpouse_; }

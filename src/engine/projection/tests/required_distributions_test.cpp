@@ -172,3 +172,42 @@ TEST(RequiredDistributions, ARothAccountPaysNoRMDsDuringTheOwnersLife)
     pre.ira->SetPayoutMethod(TRetirePayoutMethod::rpmOnlyRMD);
     EXPECT_EQ(pre.distsIn(2027), Dollars(4065.04));
 }
+
+// An IRA inherited in 2024 from an owner who had reached the required beginning date owes an RMD
+// in each of years 1 to 9 after the death (Treas. Reg. 1.401(a)(9)-5(d)(1)(ii), 2024 final
+// regulations), on the beneficiary's single-life divisor of the year after the death, less one a
+// year (Single Life Table of 1.401(a)(9)-9(b)): born 1966, 59 in 2025, 28.0; 27.0 in
+// 2026, 26.0 in 2027, 25.0 in 2028. Each year's RMD divides the balance at the end of the year before, so on a
+// balance that does not grow 100,000 / 27.0 = 3,703.70 comes out every year: in 2026, the first
+// year projected, on today's balance; in 2027, the retirement year, although the payout starts in
+// April and the planned withdrawals wait for the year after; and in 2028 also when the
+// distributions start only in 2029.
+TEST(RequiredDistributions, AnIRAInheritedFromAnOwnerPastTheBeginningDatePaysEachYearsRMD)
+{
+    auto inherit = [](IRAOwner& h, TRetireActRMDSecureActDistStartMethod aStart) {
+        h.ira->SetRMDMethod(2);
+        h.ira->SetRMDYearInherited(2024);
+        h.ira->SetInheritedAnnualRMDs(true);
+        h.ira->SetSecureActDistStartMethod(aStart);
+    };
+    for (const bool laterPayout : {false, true}) {
+        IRAOwner h(1966, 61, 0);
+        inherit(h, TRetireActRMDSecureActDistStartMethod::rsasYearAfterRetire);
+        if (laterPayout) {
+            h.ira->SetDistStartMethod(TSavingsDistStartMethods::sdsmYearsAfterRetirement);
+            h.ira->SetDistStartValue(2);
+        }
+        EXPECT_EQ(h.preRetireRMDsIn(2026), Dollars(3703.70)) << laterPayout;
+        EXPECT_EQ(h.preRetireRMDsIn(2027) + h.distsIn(2027), Dollars(3703.70)) << laterPayout;
+        if (laterPayout)
+            EXPECT_EQ(h.distsIn(2028), Dollars(3703.70));
+        else // the planned withdrawals, a seventh of the balance, are more
+            EXPECT_GT(h.distsIn(2028), Dollars(13000));
+    }
+    // Planned withdrawals from retirement start in its first month paid, April: an eighth of the
+    // balance for the years 2027 to 2034, for nine months, 96,296.30 / 8 x 9 / 12 = 9,027.78, is
+    // 1,003.09 a month, more than the RMD.
+    IRAOwner h(1966, 61, 0);
+    inherit(h, TRetireActRMDSecureActDistStartMethod::rsasRetire);
+    EXPECT_EQ(h.distsIn(2027), Dollars(1003.09 * 9));
+}
