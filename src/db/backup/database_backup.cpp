@@ -6,6 +6,7 @@
 #include "core/private_files.h"
 #include "core/program_files.h"
 #include "core/program_folders.h"
+#include "core/system_info.h"
 #include "db/backup/backup_file_series.h"
 #include "db/backup/database_file_check.h"
 #include "db/backup/work_file_leftovers.h"
@@ -19,7 +20,6 @@
 
 #include <future>
 #include <memory>
-#include <optional>
 
 namespace qarn::db {
 
@@ -104,7 +104,8 @@ QString TFBBackupData::ArchiveComment(const QString& entryName) const
                                                                          : QFileInfo(SourceFileName()).absoluteFilePath();
     return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
-                         QStringLiteral("DB_NAME:"), database, systemInfoText_, contentLine_, QStringLiteral("BACKUP_FILE"), entryName});
+                         QStringLiteral("DB_NAME:"), database, systemInfoText_ ? *systemInfoText_ : core::GetSystemInfoText(), contentLine_,
+                         QStringLiteral("BACKUP_FILE"), entryName});
 }
 
 void TFBBackupData::BackupData(const QString& aSourceFile, const QString& aDestFile, TProgressEvent aProgressCallback, QString& aErrorMsg)

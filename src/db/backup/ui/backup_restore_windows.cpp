@@ -17,6 +17,7 @@
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/ui/data_restore_dialog.h"
+#include "settings/agent_setup.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 
@@ -273,6 +274,7 @@ QString TfrmBackupData::DoBackup()
     // A database on a server is backed up by that server (see the README's office section).
     if (SourceDatabase.isEmpty())
         UseConnectionForBackup(backup, settings::INIFileConfig().ConfigClientDBConn());
+    backup.SetAgentName(settings::CurrentAgentName());
     backup.SetEncrypt(chkEncrypt->isChecked());
     if (chkEncrypt->isChecked())
         backup.SetPassword(edtPassword->text());

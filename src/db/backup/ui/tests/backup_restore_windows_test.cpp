@@ -5,7 +5,11 @@
 #include "core/reporter.h"
 #include "core/ui/modal_result.h"
 #include "db/backup/ui/data_restore_dialog.h"
+#include "db/backup/zip_archive.h"
+#include "settings/agent_setup.h"
+#include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
+#include "settings/register_settings_classes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
@@ -111,6 +115,31 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")),
               QStringLiteral("Kept"));
     EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
+    core::setReporter(nullptr);
+}
+
+// The archive's comment names the agent logged in and the machine it was made on.
+TEST(BackupRestoreWindows, TheArchiveNamesTheAgentAndThisMachine)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    settings::registerSettingsClasses();
+    auto* agent = settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"));
+    ASSERT_TRUE(agent);
+    agent->SetAgentName(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    QTemporaryDir dir;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin_agent.fdb"));
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Named")));
+    EXPECT_EQ(backup.DoBackup(), QString());
+    agent->SetAgentName(QString(), QString());
+    const QString comment = QString::fromLatin1(ZipArchive(dir.filePath(QStringLiteral("Named1.zip")), ZipArchive::Mode::Read).comment());
+    const QStringList lines = comment.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringLiteral("Agent: Ann Lee."));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("CPU Speed: "))) << comment.toStdString();
+    EXPECT_TRUE(comment.contains(QStringLiteral("\r\nOS: "))) << comment.toStdString();
     core::setReporter(nullptr);
 }
 
