@@ -4,7 +4,7 @@
 #include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/reporter.h"
-#include "db/backup/database_file_check.h"
+#include "db/backup/engine_process.h"
 #include "db/backup/firebird_services.h"
 #include "db/backup/work_file_leftovers.h"
 #include "db/backup/work_file_lock.h"
@@ -167,7 +167,7 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
         const bool embedded = DBServerName().isEmpty();
         bool madePrivate = false;
         int lines = 0;
-        RunRestoreService(login(!embedded), backupFile, databaseFile, [&](const QString& line) {
+        RestoreInEngineProcess(login(!embedded), backupFile, databaseFile, [&](const QString& line) {
             if (embedded && !madePrivate)
                 madePrivate = QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if (++lines % 10 == 0)
@@ -233,8 +233,7 @@ QString TFBRestoreData::checkDatabaseFile(const QString& staging)
 {
     const ServiceLogin service = login(!DBServerName().isEmpty());
     try {
-        InspectDatabaseFile(service, staging);
-        RunValidationService(service, staging);
+        CheckDatabaseInEngineProcess(service, staging);
     } catch (const EServiceError& e) {
         return e.message();
     }
@@ -294,7 +293,7 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     if (!expectedContent_.isEmpty()) {
         QString difference;
         try {
-            difference = ContentDifference(expectedContent_, ReadDatabaseContent(login(!DBServerName().isEmpty()), staging));
+            difference = ContentDifference(expectedContent_, ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging));
         } catch (const EServiceError& e) {
             difference = e.message();
         }

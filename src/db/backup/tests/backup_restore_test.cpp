@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <functional>
+#include <vector>
 
 using namespace qarn::db;
 using qarn::db::testing::CountScratchRows;
@@ -904,5 +906,80 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CutBackupRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
+
+} // namespace
+
+namespace {
+
+// The program's own child processes running the backup engine.
+std::vector<pid_t> EngineWorkers()
+{
+    std::vector<pid_t> found;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
+        if (children.open(QIODevice::ReadOnly))
+            for (const QByteArray& pid : children.readAll().split(' '))
+                if (pid.trimmed().toInt() > 0 &&
+                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid.trimmed().toInt())).symLinkTarget().endsWith("/qarn-backup-engine"))
+                    found.push_back(pid.trimmed().toInt());
+    }
+    return found;
+}
+
+// The engine ending while it restores, through the embedded engine or a server: the restore
+// says the backup is damaged, and the database in use stays as it was, nothing left beside it.
+class EngineEndingRestore : public qarn::testsupport::BackendTest {};
+
+TEST_P(EngineEndingRestore, IsADamagedBackupAndLeavesTheLiveDatabase)
+{
+    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
+    QTemporaryDir scratch;
+    CreateScratchDatabase(scratch.filePath("Made.FDB"), 3000, 1100);
+    TFBBackupData backup;
+    backup.SetCompressBackup(false);
+    QString error;
+    backup.BackupData(scratch.filePath("Made.FDB"), scratch.filePath("Whole.zip"), nullptr, error);
+    ASSERT_EQ(error, "");
+    const QString folder = OnServer() ? server.DatabasePath(QStringLiteral("ending")) : scratch.filePath("ending");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder + "/source");
+    const QString source = folder + "/source/Whole.fbk";
+    ASSERT_TRUE(QFile::copy(backup.DestFileName(), source));
+    const QString live = folder + "/Live.FDB";
+    CreateScratchDatabase(live, 7, 1100);
+    if (OnServer())
+        server.GiveToServer(folder);
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(live);
+
+    TFBRestoreData r;
+    r.SetSourceFileName(source);
+    r.SetDestFileName(live);
+    if (OnServer()) {
+        r.SetDBServerName(server.Server());
+        r.SetDBPassword(qarn::settings::DefaultAdminPassword());
+    }
+    QString shown;
+    r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+    r.OnConfirmUnchecked = [](const QString&) { return true; };
+    bool ended = false;
+    r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        if (step == TBackupRestoreStepType::bratRestoringDB && !ended)
+            for (pid_t pid : EngineWorkers())
+                ended = ::kill(pid, SIGSEGV) == 0 || ended;
+    });
+    r.Execute(false, error);
+    EXPECT_TRUE(ended) << "no engine of the program's own to end";
+    EXPECT_FALSE(r.Success());
+    EXPECT_TRUE(shown.startsWith("Backup Incomplete or Damaged: The backup is incomplete or damaged, so nothing was restored"))
+        << shown.toStdString();
+    EXPECT_EQ(bytes(live), before);
+    EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EngineEndingRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
 
 } // namespace
