@@ -96,6 +96,11 @@ void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionPa
 
 QString TFBBackupData::FirstNumberedName(const QString& fileName) { return NumberedPattern(fileName).arg(1); }
 
+QString TFBBackupData::UncompressedBackupName(const QString& aDestFile)
+{
+    return withSuffix(FirstNumberedName(aDestFile), QStringLiteral(".fbk"));
+}
+
 QString TFBBackupData::ArchiveComment(const QString& entryName) const
 {
     // A server's database is named as the server knows it ("server:path or alias"); a path of
@@ -132,6 +137,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
     Errors().Clear();
     cancelled_ = false;
     RemoveBackupLeftovers(DestFileName());
+    RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
     // Everything is written under working names beside the destination; the series is only
     // rotated once the new archive is whole, so a run that is stopped leaves the copies as they were.
     const QString working = BackupWorkingName(DestFileName());
@@ -167,7 +173,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
         return;
     }
     if (!compressBackup_) {
-        const QString target = withSuffix(DestFileName(), QStringLiteral(".fbk"));
+        const QString target = UncompressedBackupName(DestFileName());
         if (!rotateAndPlace(backupFile, target, aErrorMsg))
             return;
         SetDestFileName(target);

@@ -38,6 +38,8 @@ public:
 
     // Folder + name without extension and trailing digits + "1" + extension.
     static QString FirstNumberedName(const QString& fileName);
+    // The file a backup to aDestFile with CompressBackup off writes.
+    static QString UncompressedBackupName(const QString& aDestFile);
     QString ArchiveComment(const QString& entryName) const;
 
 private:

@@ -341,6 +341,8 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     if (!aOnlyCheckZip && databaseAction_ == TDatabaseRestoreAction::draRename && QFileInfo::exists(DestFileName()))
         throw core::EQARNError(QStringLiteral("Target database already exists. Unable to restore database"));
 
+    if (!aOnlyCheckZip)
+        RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
     if (!aOnlyCheckZip && !readExpectedContent()) {
         cancelled_ = true;
         endedWithMessage_ = true; // the adviser said no: nothing more to tell

@@ -3,6 +3,7 @@
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
 #include "settings/connection_settings.h"
 #include "support/scratch_database.h"
@@ -374,6 +375,43 @@ TEST_F(BackupRestore, LeftoversOfStoppedRunsAreRemoved)
     EXPECT_EQ(QDir(path("backups")).entryList(QDir::Files), QStringList{"QARN Backup1.zip"});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"backups", "Clients.FDB", "Clients_restore.FDB", "Others_restoreAb12Cd.FDB"}));
+}
+
+// A restore killed half way leaves its extracted backup in the temporary folder: the next backup
+// or restore removes it, and leaves what a running copy holds.
+TEST_F(BackupRestore, TheNextBackupOrRestoreRemovesWhatKilledRunsLeftInTheTemporaryFolder)
+{
+    const QString archive = backup("Kept.zip");
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString killed = temp.path() + "/qarn-restore-Zx81Ab", running = temp.path() + "/qarn-restore-Run123";
+    const WorkFileLock held(running);
+    for (const bool restoring : {false, true}) {
+        SCOPED_TRACE(restoring ? "restore" : "backup");
+        for (const QString& folder : {killed, running}) {
+            QDir().mkpath(folder);
+            touch(folder + "/Data1.fbk");
+        }
+        QString error;
+        if (restoring) {
+            TFBRestoreData r;
+            r.SetSourceFileName(archive);
+            r.SetDestFileName(path("Other.FDB"));
+            r.Execute(false, error);
+            EXPECT_TRUE(r.Success()) << error.toStdString();
+        } else {
+            TFBBackupData b;
+            b.BackupData(database, path("Next.zip"), nullptr, error);
+            EXPECT_EQ(error, "");
+        }
+        EXPECT_FALSE(QFileInfo::exists(killed)) << "a killed run's extracted backup is left";
+        EXPECT_TRUE(QFileInfo::exists(running + "/Data1.fbk")) << "a running copy's was removed";
+    }
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
 }
 
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
