@@ -2,6 +2,7 @@
 
 #include "core/exception_class_name.h"
 #include "core/file_helpers.h"
+#include "core/file_use_lock.h"
 #include "core/format.h"
 #include "core/reporter.h"
 #include "db/backup/engine_process.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <optional>
 #include <typeinfo>
 
 namespace qarn::db {
@@ -343,6 +345,20 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
 
     if (!aOnlyCheckZip)
         RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
+    // No other copy of the program may work in the database while it is replaced: one that has it
+    // open would go on in the copy set aside, and one that opened it meanwhile too.
+    std::optional<core::FileReplacementLock> replacing;
+    if (!aOnlyCheckZip && DBServerName().isEmpty()) {
+        replacing.emplace(DestFileName());
+        if (!replacing->Held()) {
+            aErrorMsg = core::Format(QStringLiteral("The database \"%s\" is open in another copy of the program, which would go on "
+                                                    "working in the copy set aside. Close the program there, then restore."),
+                                     {QDir::toNativeSeparators(DestFileName())});
+            showError(QStringLiteral("Database In Use"), aErrorMsg);
+            endedWithMessage_ = true;
+            return;
+        }
+    }
     if (!aOnlyCheckZip && !readExpectedContent()) {
         cancelled_ = true;
         endedWithMessage_ = true; // the adviser said no: nothing more to tell

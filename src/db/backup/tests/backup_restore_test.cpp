@@ -1,10 +1,12 @@
 // Backup into numbered zip archives and restore from them, on real Firebird files.
 #include "core/clock.h"
+#include "core/file_use_lock.h"
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/work_file_leftovers.h"
 #include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
+#include "db/db_access.h"
 #include "settings/connection_settings.h"
 #include "support/scratch_database.h"
 #include "testsupport/db/firebird_test_server.h"
@@ -19,8 +21,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <functional>
 #include <vector>
@@ -412,6 +417,55 @@ TEST_F(BackupRestore, TheNextBackupOrRestoreRemovesWhatKilledRunsLeftInTheTempor
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", oldTemp);
+}
+
+// No other copy of the program works in the database while a restore replaces it: one that has
+// it open keeps the restore from replacing it (it would go on in the copy set aside), and one
+// that starts meanwhile cannot open it. Afterwards every copy opens the restored one.
+TEST_F(BackupRestore, NoOtherCopyWorksInTheDatabaseWhileItIsRestored)
+{
+    const QString archive = backup("Copy.zip");
+    const QString live = path("Live.FDB");
+    CreateScratchDatabase(live, 7);
+    QString shown, error;
+    const auto restore = [&](const TProgressEvent& onProgress) {
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.SetOnProgress(onProgress);
+        r.Execute(false, error);
+        return r.Success();
+    };
+    {
+        // Another copy with the database open holds its lock shared, through a file of its own.
+        const QString lockFile = qarn::core::FileUseLockFile(live);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile).path()));
+        const int other = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+        EXPECT_FALSE(restore(nullptr));
+        ::close(other);
+        EXPECT_TRUE(shown.startsWith("Database In Use: The database \"" + live + "\" is open in another copy of the program"))
+            << shown.toStdString();
+        EXPECT_EQ(CountScratchRows(live), 7);
+        EXPECT_FALSE(QFileInfo::exists(path("Live1.FDB")));
+    }
+    QString meanwhile;
+    EXPECT_TRUE(restore([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        if (step != TBackupRestoreStepType::bratRestoringDB || !meanwhile.isEmpty())
+            return;
+        TDBAccess starting;
+        starting.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
+        starting.Connect();
+        meanwhile = starting.Connected() ? QStringLiteral("connected") : starting.Error();
+    })) << error.toStdString();
+    EXPECT_TRUE(meanwhile.contains("is being restored by another copy of the program")) << meanwhile.toStdString();
+    TDBAccess after;
+    after.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
+    after.Connect();
+    EXPECT_TRUE(after.Connected()) << after.Error().toStdString();
+    EXPECT_EQ(CountScratchRows(live), 25);
 }
 
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
