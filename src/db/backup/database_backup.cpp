@@ -158,19 +158,36 @@ void TFBBackupData::execute(QString& aErrorMsg)
     } cleanup{backupFile, true};
 
     // Read before and after: a table equal in both is what the backup's snapshot holds too.
-    // Another workstation may write meanwhile: the tables it changed carry no check rather
-    // than a wrong one. The snapshot before is taken before the backup's own.
-    std::optional<ContentBeforeBackup> reading;
-    if (compressBackup_)
-        reading.emplace(login(remotePorocal_), SourceFileName());
-    const bool completed = backupDatabase(SourceFileName(), backupFile);
-    if (Errors().Count() > 0) {
-        aErrorMsg = Errors().Text().trimmed();
-        return;
-    }
-    if (cancelled_ || !completed) {
-        Errors().Add(QStringLiteral("User cancelled backup."));
-        return;
+    // Another workstation may write meanwhile: the backup is made again for a check of every
+    // table, and after the last try the tables it changed carry no check rather than a wrong
+    // one. The snapshot before is taken before the backup's own.
+    constexpr int kTries = 3;
+    DatabaseContent unchanged;
+    for (int attempt = 1;; ++attempt) {
+        std::optional<ContentBeforeBackup> reading;
+        if (compressBackup_)
+            reading.emplace(login(remotePorocal_), SourceFileName());
+        const bool completed = backupDatabase(SourceFileName(), backupFile);
+        if (Errors().Count() > 0) {
+            aErrorMsg = Errors().Text().trimmed();
+            return;
+        }
+        if (cancelled_ || !completed) {
+            Errors().Add(QStringLiteral("User cancelled backup."));
+            return;
+        }
+        if (!compressBackup_)
+            break;
+        const DatabaseContent before = reading->take();
+        unchanged.clear();
+        if (before.isEmpty())
+            break;
+        const DatabaseContent after = readContent();
+        for (const TableContent& t : before)
+            if (after.contains(t))
+                unchanged.append(t);
+        if (unchanged.size() == before.size() || attempt == kTries)
+            break;
     }
     if (!compressBackup_) {
         const QString target = UncompressedBackupName(DestFileName());
@@ -178,14 +195,6 @@ void TFBBackupData::execute(QString& aErrorMsg)
             return;
         SetDestFileName(target);
         return;
-    }
-    const DatabaseContent before = reading->take();
-    DatabaseContent unchanged;
-    if (!before.isEmpty()) {
-        const DatabaseContent after = readContent();
-        for (const TableContent& t : before)
-            if (after.contains(t))
-                unchanged.append(t);
     }
     contentLine_ = unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged);
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <optional>
 #include <typeinfo>
 
@@ -183,6 +184,17 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
     }
 }
 
+QString TFBRestoreData::UncheckedText() const
+{
+    if (uncheckedTables_.isEmpty())
+        return QString();
+    return QStringLiteral("The rows of %1 %2 could not be checked against the backup: another workstation wrote to %3 while "
+                          "the backup was made, so the backup holds %3 as %4 at one moment of it. Every other table was checked.")
+        .arg(uncheckedTables_.size() == 1 ? QStringLiteral("the table") : QStringLiteral("the tables"),
+             uncheckedTables_.join(QStringLiteral(", ")), uncheckedTables_.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+             uncheckedTables_.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were"));
+}
+
 QString TFBRestoreData::stagingNameBeside(const QString& target)
 {
     const QFileInfo dest(target);
@@ -295,7 +307,14 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     if (!expectedContent_.isEmpty()) {
         QString difference;
         try {
-            difference = ContentDifference(expectedContent_, ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging));
+            const DatabaseContent restored = ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging);
+            difference = ContentDifference(expectedContent_, restored);
+            // The backup leaves out of its record only the tables another workstation wrote
+            // while it was made.
+            for (const TableContent& t : restored)
+                if (std::none_of(expectedContent_.cbegin(), expectedContent_.cend(),
+                                 [&](const TableContent& e) { return e.table == t.table; }))
+                    uncheckedTables_ << t.table;
         } catch (const EServiceError& e) {
             difference = e.message();
         }
@@ -330,6 +349,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
 {
     Errors().Clear();
     aErrorMsg.clear();
+    uncheckedTables_.clear();
     success_ = false;
     endedWithMessage_ = false;
     if (!QFileInfo::exists(SourceFileName())) {

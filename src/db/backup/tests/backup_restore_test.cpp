@@ -491,38 +491,6 @@ TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
     }
 }
 
-// Another workstation may write while the backup runs: the table it wrote carries no check, the
-// others do, and the archive restores what the backup's snapshot held.
-TEST_F(BackupRestore, ATableWrittenDuringTheBackupCarriesNoCheck)
-{
-    TFBBackupData b;
-    bool written = false;
-    QString error;
-    b.BackupData(
-        database, path("During.zip"),
-        [&](TFBBackupRestore*, TBackupRestoreStepType, const QString& line, double, bool&) {
-            if (!written && line.contains("writing data for table", Qt::CaseInsensitive)) {
-                RunScratchStatements(database, {"insert into T values (1000)"});
-                written = true;
-            }
-        },
-        error);
-    ASSERT_EQ(error, "");
-    ASSERT_TRUE(written) << "the backup said nothing of its tables";
-    const QString comment = QString::fromLatin1(ZipArchive(b.DestFileName(), ZipArchive::Mode::Read).comment());
-    EXPECT_TRUE(comment.contains(QRegularExpression("\\nCONTENT=AGENTINFO:1:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}\\r\\n")))
-        << comment.toStdString();
-    CreateScratchDatabase(path("Other.FDB"), 3);
-    TFBRestoreData r;
-    r.SetSourceFileName(b.DestFileName());
-    r.SetDestFileName(path("Other.FDB"));
-    r.Execute(false, error);
-    EXPECT_EQ(error, "");
-    EXPECT_TRUE(r.Success());
-    EXPECT_EQ(CountScratchRows(path("Other.FDB")), 25) << "the backup holds its snapshot";
-    EXPECT_EQ(CountScratchRows(database), 26);
-}
-
 // The restored copy is written beside the live database; while it is written nobody else may read it.
 TEST_F(BackupRestore, TheRestoredCopyIsPrivateWhileItIsWritten)
 {
@@ -1073,5 +1041,87 @@ TEST_P(EngineEndingRestore, IsADamagedBackupAndLeavesTheLiveDatabase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EngineEndingRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
+
+} // namespace
+
+namespace {
+
+// Another workstation may write while the backup runs, through the embedded engine or on a
+// server: the backup is made again for a check of every table; a table written during every try
+// carries no check, the others do, and the archive restores what the last try's snapshot held.
+// The restore names the table it could not check, and why.
+class WritingDuringBackup : public qarn::testsupport::BackendTest {};
+
+TEST_P(WritingDuringBackup, ATableWrittenIsTriedAgainThenCarriesNoCheck)
+{
+    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
+    const struct {
+        const char* name;
+        int writes; // tries during which another workstation writes
+        const char* content;
+        int restoredRows;
+        const char* unchecked;
+    } cases[] = {
+        {"written once", 1, "AGENTINFO:1:[0-9a-f]{16};T:26:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}", 26, ""},
+        {"written all the time", 3, "AGENTINFO:1:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}", 27,
+         "The rows of the table T could not be checked against the backup: another workstation wrote to it while the backup was "
+         "made, so the backup holds it as it was at one moment of it. Every other table was checked."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        CreateScratchDatabase(scratch.filePath("Made.FDB"), 25, 1100);
+        const QString database = qarn::testsupport::PlaceCopy(scratch.filePath("Made.FDB"), QStringLiteral("Writing.FDB"));
+        const QString folder = OnServer() ? server.DatabasePath(QStringLiteral("writing")) : scratch.filePath("archives");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        if (OnServer())
+            server.GiveToServer(folder);
+        const auto write = [&] {
+            if (OnServer())
+                ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("insert into T values (1000)")));
+            else
+                RunScratchStatements(database, {"insert into T values (1000)"});
+        };
+        TFBBackupData b;
+        UseConnectionForBackup(b, qarn::testsupport::TestConnectionParams(database));
+        int tries = 0, written = 0;
+        bool writtenThisTry = false;
+        QString error;
+        b.BackupData(
+            database, folder + QStringLiteral("/During.zip"),
+            [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString& line, double percent, bool&) {
+                if (step == TBackupRestoreStepType::bratBackupDB && percent == 0) {
+                    ++tries;
+                    writtenThisTry = false;
+                }
+                if (!writtenThisTry && written < c.writes && line.contains("writing data for table", Qt::CaseInsensitive)) {
+                    write();
+                    writtenThisTry = true;
+                    ++written;
+                }
+            },
+            error);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(written, c.writes) << "the backup said nothing of its tables";
+        EXPECT_EQ(tries, std::min(c.writes + 1, 3));
+        const QString comment = QString::fromLatin1(ZipArchive(b.DestFileName(), ZipArchive::Mode::Read).comment());
+        EXPECT_TRUE(comment.contains(QRegularExpression(QStringLiteral("\\nCONTENT=%1\\r\\n").arg(c.content)))) << comment.toStdString();
+        const QString other = scratch.filePath("Other.FDB");
+        CreateScratchDatabase(other, 3);
+        TFBRestoreData r;
+        r.SetSourceFileName(b.DestFileName());
+        r.SetDestFileName(other);
+        r.Execute(false, error);
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(r.Success());
+        EXPECT_EQ(r.UncheckedText(), QString::fromUtf8(c.unchecked));
+        EXPECT_EQ(CountScratchRows(other), c.restoredRows) << "the backup holds its snapshot";
+        if (!OnServer())
+            EXPECT_EQ(CountScratchRows(database), 25 + c.writes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WritingDuringBackup, QARN_BACKENDS, qarn::testsupport::BackendName);
 
 } // namespace

@@ -629,6 +629,8 @@ bool TfrmRestoreData::DoRestore()
         auto& ini = settings::INIFileConfig();
         ini.ConnSettings().DBLocal().SetClientDB(FRestoredFile);
         ini.SaveSettings();
+        if (const QString unchecked = restore.UncheckedText(); !unchecked.isEmpty())
+            core::reportWarning(S("Restore Data"), unchecked);
         core::reportInformation(S("Restore Data"), S("Data Restored"));
         restored = true;
         SetModalResult(core::mrOk);
