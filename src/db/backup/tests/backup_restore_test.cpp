@@ -9,6 +9,7 @@
 #include "db/db_access.h"
 #include "settings/connection_settings.h"
 #include "support/scratch_database.h"
+#include "testsupport/child_processes.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
@@ -673,6 +674,22 @@ QString archiveOf(const QString& file, const QString& entry, const QString& arch
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name); }
 
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program's own child processes running the backup engine.
+std::vector<pid_t> EngineWorkers()
+{
+    std::vector<pid_t> found;
+    for (pid_t pid : qarn::testsupport::ChildProcesses())
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith("/qarn-backup-engine"))
+            found.push_back(pid);
+    return found;
+}
+
 // An older archive holds the database file itself: it replaces the live database only once it
 // opens as a client database, and nothing of it is left behind otherwise.
 TEST_F(BackupRestore, DatabaseFileEntryIsCheckedBeforeItReplacesTheLiveOne)
@@ -909,13 +926,15 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         const char* name;
         QString backupFile;
         bool archive;
-        const char* reason; // none: restored
+        const char* reason;      // none: restored
+        bool engineEnds = false; // the database engine ends while it restores
     };
     const char* const cutShort = "The backup file ends before its data does";
     std::vector<Case> cases = {
         {"whole backup file", whole, false, nullptr},
         {"cut backup file", cut, false, cutShort},
-        {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."}};
+        {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."},
+        {"the engine ends while it restores", whole, false, "The database engine could not read", true}};
     // An archive is extracted into a folder of this user's own, which a server's user cannot
     // read: archives are restored by the embedded engine.
     if (!OnServer())
@@ -946,7 +965,16 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         int asked = 0;
         r.OnAskPassword = [&](const QString&, QString&) { return ++asked == 0; };
         r.OnConfirmUnchecked = [](const QString&) { return true; }; // bare files: restored all the same
+        bool ended = false;
+        if (c.engineEnds)
+            r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+                if (step == TBackupRestoreStepType::bratRestoringDB && !ended)
+                    for (pid_t pid : EngineWorkers())
+                        ended = ::kill(pid, SIGSEGV) == 0 || ended;
+            });
+        const QByteArray before = bytesOf(live);
         r.Execute(false, error);
+        EXPECT_EQ(ended, c.engineEnds) << "no engine of the program's own to end";
         EXPECT_EQ(r.Success(), !c.reason) << error.toStdString();
         EXPECT_EQ(asked, 0) << "no password is asked for";
         if (!c.reason) {
@@ -959,88 +987,13 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
                                          "the database in use is as it was."))
                 << shown.toStdString();
             EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
-            EXPECT_EQ(CountScratchRows(live), 7) << "the live database stays in place";
+            EXPECT_EQ(bytesOf(live), before) << "the live database stays in place";
             EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"}) << "no copy, no restored file left";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CutBackupRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
-
-} // namespace
-
-namespace {
-
-// The program's own child processes running the backup engine.
-std::vector<pid_t> EngineWorkers()
-{
-    std::vector<pid_t> found;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
-        if (children.open(QIODevice::ReadOnly))
-            for (const QByteArray& pid : children.readAll().split(' '))
-                if (pid.trimmed().toInt() > 0 &&
-                    QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid.trimmed().toInt())).symLinkTarget().endsWith("/qarn-backup-engine"))
-                    found.push_back(pid.trimmed().toInt());
-    }
-    return found;
-}
-
-// The engine ending while it restores, through the embedded engine or a server: the restore
-// says the backup is damaged, and the database in use stays as it was, nothing left beside it.
-class EngineEndingRestore : public qarn::testsupport::BackendTest {};
-
-TEST_P(EngineEndingRestore, IsADamagedBackupAndLeavesTheLiveDatabase)
-{
-    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
-    QTemporaryDir scratch;
-    CreateScratchDatabase(scratch.filePath("Made.FDB"), 3000, 1100);
-    TFBBackupData backup;
-    backup.SetCompressBackup(false);
-    QString error;
-    backup.BackupData(scratch.filePath("Made.FDB"), scratch.filePath("Whole.zip"), nullptr, error);
-    ASSERT_EQ(error, "");
-    const QString folder = OnServer() ? server.DatabasePath(QStringLiteral("ending")) : scratch.filePath("ending");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder + "/source");
-    const QString source = folder + "/source/Whole.fbk";
-    ASSERT_TRUE(QFile::copy(backup.DestFileName(), source));
-    const QString live = folder + "/Live.FDB";
-    CreateScratchDatabase(live, 7, 1100);
-    if (OnServer())
-        server.GiveToServer(folder);
-    const auto bytes = [](const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray before = bytes(live);
-
-    TFBRestoreData r;
-    r.SetSourceFileName(source);
-    r.SetDestFileName(live);
-    if (OnServer()) {
-        r.SetDBServerName(server.Server());
-        r.SetDBPassword(qarn::settings::DefaultAdminPassword());
-    }
-    QString shown;
-    r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
-    r.OnConfirmUnchecked = [](const QString&) { return true; };
-    bool ended = false;
-    r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
-        if (step == TBackupRestoreStepType::bratRestoringDB && !ended)
-            for (pid_t pid : EngineWorkers())
-                ended = ::kill(pid, SIGSEGV) == 0 || ended;
-    });
-    r.Execute(false, error);
-    EXPECT_TRUE(ended) << "no engine of the program's own to end";
-    EXPECT_FALSE(r.Success());
-    EXPECT_TRUE(shown.startsWith("Backup Incomplete or Damaged: The backup is incomplete or damaged, so nothing was restored"))
-        << shown.toStdString();
-    EXPECT_EQ(bytes(live), before);
-    EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"});
-}
-
-INSTANTIATE_TEST_SUITE_P(Backends, EngineEndingRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
 
 } // namespace
 

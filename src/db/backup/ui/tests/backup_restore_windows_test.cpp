@@ -11,6 +11,7 @@
 #include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
 #include "settings/register_settings_classes.h"
+#include "testsupport/child_processes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
@@ -154,14 +155,8 @@ TEST(BackupRestoreWindows, TheArchiveNamesTheAgentAndThisMachine)
 // copy the engine writes): this one's own pid and its children's.
 std::vector<pid_t> ProcessesWritingARestoreIn(const QString& folder)
 {
-    std::vector<pid_t> pids{::getpid()};
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
-        if (children.open(QIODevice::ReadOnly))
-            for (const QByteArray& pid : children.readAll().split(' '))
-                if (pid.trimmed().toInt() > 0)
-                    pids.push_back(pid.trimmed().toInt());
-    }
+    std::vector<pid_t> pids = testsupport::ChildProcesses();
+    pids.push_back(::getpid());
     static const QRegularExpression restored(QStringLiteral("_restore[A-Za-z0-9]{6}/"));
     std::vector<pid_t> writing;
     for (pid_t pid : pids) {
