@@ -231,6 +231,24 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
     }
 }
 
+// No pay, no tax, in every table and status, with or without allowances and federal tax passed
+// (Oregon's low-wage schedule carries its 263 credit in its constants and withheld 10.12 a
+// biweekly check from nothing).
+TEST(BuiltInTaxTables, NoPayWithholdsNothing)
+{
+    TTaxedPaycheck p(&TaxTables());
+    TTaxTableStreamReader& r = TaxTableManager().Reader();
+    for (std::int32_t id : r.Directory()) {
+        const auto t = r.ReadTaxTable(id);
+        for (const auto& s : t->DefaultYear()->Statuses)
+            for (const int allow : {0, 2}) {
+                p.SetValues(id, qarn::core::Money(), s->Abbr, false, false, qarn::core::Money::fromDouble(allow * 100.0),
+                            qarn::core::Money(), qarn::core::Money(), allow, 0, 26, nullptr);
+                EXPECT_EQ(p.TaxDue(), qarn::core::Money()) << id << " " << s->Abbr.toStdString() << " " << allow;
+            }
+    }
+}
+
 // Withholding of one pay period, worked by hand from each state's published method, where the
 // pay period matters (whole-dollar rounding) or the status has brackets of its own.
 TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
