@@ -53,10 +53,13 @@ public:
     QString FooterEstimateText() const;
     QTableWidget* Grid() const { return bndvwActs; }
     QLabel* Footer() const { return FFooter; }
+    // What "Close" does: the rows into the projection, the window hidden, the host told.
+    void CloseEditor();
 
 protected:
     void changeEvent(QEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     int rowID(int aRow) const;
