@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/grid_select_all.h"
 #include "core/ui/ui_queue.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,7 +79,7 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     bndvwActs->setSelectionBehavior(QAbstractItemView::SelectRows);
     bndvwActs->setSelectionMode(QAbstractItemView::SingleSelection);
     bndvwActs->setItemDelegateForColumn(pacBalance, new TBalanceDelegate(bndvwActs));
-    bndvwActs->installEventFilter(this);
+    core::ui::SelectAllEditsTheCell(bndvwActs);
     lay->addWidget(bndvwActs, 1);
     FFooter = new QLabel(this);
     FFooter->setAlignment(Qt::AlignRight);
@@ -376,25 +376,6 @@ void TfrmPayProjActs::CloseEditor()
     hide();
     if (OnDeactivate)
         OnDeactivate(this);
-}
-
-// Ctrl+A in the grid selects the text of the focused cell, opening its editor; without this the
-// key would reach the paycheck window's own Ctrl+A command behind this window.
-bool TfrmPayProjActs::eventFilter(QObject* aWatched, QEvent* aEvent)
-{
-    if (aWatched == bndvwActs && (aEvent->type() == QEvent::ShortcutOverride || aEvent->type() == QEvent::KeyPress) &&
-        static_cast<QKeyEvent*>(aEvent)->matches(QKeySequence::SelectAll)) {
-        aEvent->accept();
-        if (aEvent->type() == QEvent::KeyPress) {
-            const QModelIndex at = bndvwActs->currentIndex();
-            if (at.isValid() && (at.flags() & Qt::ItemIsEditable))
-                bndvwActs->edit(at);
-            if (auto* e = qobject_cast<QLineEdit*>(bndvwActs->indexWidget(at)))
-                e->selectAll();
-        }
-        return true;
-    }
-    return core::TQARNBaseForm::eventFilter(aWatched, aEvent);
 }
 
 void TfrmPayProjActs::showEvent(QShowEvent* aEvent)

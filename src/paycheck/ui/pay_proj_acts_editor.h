@@ -59,7 +59,6 @@ public:
 protected:
     void changeEvent(QEvent* aEvent) override;
     void showEvent(QShowEvent* aEvent) override;
-    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
     int rowID(int aRow) const;
