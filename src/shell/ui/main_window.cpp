@@ -895,8 +895,7 @@ void TfrmMaster::ConnectToDataStore()
         const bool namesDefault = params.databasePath.trimmed().isEmpty() ||
                                   QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
                                       QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
-        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) &&
-            ini.ConnectionSettingsUnknown())
+        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) && ini.ConnectionSettingsUnknown())
             throw db::EClientDatabaseUnknown(
                 QStringLiteral("The settings that named your client database could not be read, so the program does not know which "
                                "database holds your clients, and it made no new one in the default place (\"%1\").\r\n\r\n"

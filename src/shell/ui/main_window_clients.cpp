@@ -11,7 +11,6 @@
 #include "shell/ui/file_view.h"
 #include "shell/ui/main_window.h"
 
-
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
