@@ -4,6 +4,8 @@
 #include "quickgap/ui/quick_gap_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/new_client_data.h"
+#include "clients/sample_client.h"
 #include "clients/ui/calculate_form.h"
 #include "clients/ui/plan_pick_combo.h"
 #include "core/command_line.h"
@@ -15,6 +17,7 @@
 #include "core/ui/help_context.h"
 #include "core/ui/report_graphics.h"
 #include "db/db_dataset.h"
+#include "db/stored/base_db_init.h"
 #include "db/stored/shared_db_access.h"
 #include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
@@ -32,6 +35,7 @@
 #include "plans/custom_pension_plans.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
+#include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/db_option_data.h"
@@ -262,6 +266,59 @@ TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResu
     EXPECT_TRUE(client.RowShown(QStringLiteral("dteDBSpousesDOB")));
     EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxActBalance")));
     look(*w, QStringLiteral("quickgap_db.png"));
+}
+
+// The first start's sample client and a couple made in the New Client dialog open on results:
+// the default plan's entry date is the date of employment; only a person without one is told
+// to enter it.
+TEST_F(QuickGapWindowTest, TheSampleClientAndANewCoupleWithDatesOfEmploymentOpenOnResults)
+{
+    // As the program's start has it: new persons get the settings' default plan, which needs
+    // the entry date.
+    db::stored::TBaseDBInit::SetPlanIdExistsFunc(
+        [](int aPlanID, std::uint8_t aFilter) { return plans::GetPensionPlanIDExists(aPlanID, aFilter != 0); });
+    const std::shared_ptr<void> unset(nullptr, [](void*) { db::stored::TBaseDBInit::SetPlanIdExistsFunc({}); });
+    const int defaultPlan = settings::Config()->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG"))->DefaultPlanID;
+    db::TDBDataset& jane = master.GetCSDataset(CS::csClient);
+    jane.Edit();
+    jane.FieldByName(QStringLiteral("PensionPlan_ID")).SetAsInteger(defaultPlan);
+    jane.Post();
+    clients::CompleteSampleClient(master);
+    {
+        auto w = open();
+        EXPECT_EQ(w->ErrorMessages().join('\n').toStdString(), "");
+        EXPECT_TRUE(w->CalcPages()->isVisibleTo(w.get()));
+        EXPECT_EQ(w->RetireCalcs().Client().PlanID(), defaultPlan);
+        EXPECT_GT(w->RetireCalcs().Client().PayrollIncome(), core::Money());
+    }
+    for (const bool spouseEmployed : {true, false}) {
+        clients::TNewClientModel made(clients::TClientActionType::catNew, clients::TNewClientSettings(), file.Access(), 0);
+        made.Client.FirstName = QStringLiteral("Carl");
+        made.Client.LastName = made.Spouse.LastName = QStringLiteral("Reyes");
+        made.Client.DOB = EncodeDate(1972, 4, 2);
+        made.Client.DOE = EncodeDate(1998, 8, 15);
+        made.HasSpouse = true;
+        made.Spouse.FirstName = QStringLiteral("Dora");
+        made.Spouse.DOB = EncodeDate(1974, 11, 20);
+        if (spouseEmployed)
+            made.Spouse.DOE = EncodeDate(2001, 1, 8);
+        ASSERT_EQ(made.ValidateEntries(), QString());
+        made.SaveClientData(master.AgentID());
+        master.RefreshData();
+        master.LoadFile(made.ClientID());
+        auto w = open();
+        SCOPED_TRACE(spouseEmployed);
+        ASSERT_EQ(w->RetireCalcs().Spouse().PlanID(), defaultPlan);
+        w->DataEntry().SetIncludeSpouse(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->DataEntry().Person(CS::csClient).Inputs().DOE, EncodeDate(1998, 8, 15));
+        if (spouseEmployed) {
+            EXPECT_EQ(w->DataEntry().Person(CS::csSpouse).Inputs().DOE, EncodeDate(2001, 1, 8));
+            EXPECT_EQ(w->ErrorMessages().join('\n').toStdString(), "");
+        } else {
+            EXPECT_EQ(w->ErrorMessages(), QStringList{QStringLiteral("1) No date entered for spouse's \"Entered Plan Date\"")});
+        }
+    }
 }
 
 TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
