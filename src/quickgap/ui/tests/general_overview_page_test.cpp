@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "db/db_dataset.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -17,6 +18,7 @@
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "socialsecurity/ss_calc_types.h"
 #include "testsupport/label_heights.h"
 
 #include <QAbstractButton>
@@ -441,6 +443,57 @@ TEST_F(GeneralOverviewPageTest, TheOverviewShowsSpouseRowsOnlyWithTheSpouseInThe
                                    spouse + QStringLiteral(" Life Expectancy (Age)")})
         EXPECT_TRUE(page->HeaderValue(caption, 0).isEmpty() && page->HeaderValue(caption, 1).isEmpty()) << caption.toStdString();
     EXPECT_FALSE(page->HeaderValue(QStringLiteral("Life Expectancy (Age)"), 1).isEmpty()) << "the client's own row stays";
+}
+
+// Delia, retired without pay on her Social Security, waits a year for Dan's retirement: the
+// first year's column is the household's first year with a need, on screen and in print,
+// instead of that waiting year's $0 need and $0 income.
+TEST_F(GeneralOverviewPageTest, TheFirstYearColumnIsTheFirstYearTheHouseholdNeedsAnIncome)
+{
+    const auto late = testsupport::ClockAt(2026, 12, 30);
+    auto person = [&](TClientSpouse aCS, core::DateTime aDOB, int aAge, int aMonth, int aPay) {
+        db::TDBDataset& row = master.GetCSDataset(aCS);
+        row.Edit();
+        row.FieldByName(QStringLiteral("DOB")).SetAsDateTime(aDOB);
+        row.FieldByName(QStringLiteral("RetireAge")).SetAsInteger(aAge);
+        row.FieldByName(QStringLiteral("RetireMonth")).SetAsInteger(aMonth);
+        row.FieldByName(QStringLiteral("PayPerYear")).SetAsInteger(12);
+        row.FieldByName(QStringLiteral("PaycheckValue")).SetAsInteger(aPay);
+        if (aPay == 0) {
+            row.FieldByName(QStringLiteral("SSValueMethod"))
+                .SetAsInteger(static_cast<int>(socialsecurity::TSocialSecurityValueMethod::ssvmSpecificValue));
+            row.FieldByName(QStringLiteral("SSSpecificValue")).SetAsFloat(2100);
+        }
+        row.Post();
+    };
+    master.SetHasSpouse(true);
+    master.GetCSDataset(TClientSpouse::csSpouse).Refresh();
+    person(TClientSpouse::csClient, core::EncodeDate(1958, 6, 15), 65, 6, 0);
+    person(TClientSpouse::csSpouse, core::EncodeDate(1960, 1, 1), 67, 12, 8000);
+    auto w = openLoaded();
+    w->DataEntry().SetIncludeSpouse(true);
+    settle();
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireValuesTimePeriods& years = w->RetireCalcs().RetireValues().MonthlyAvgs();
+    ASSERT_EQ(years[0].Year(), 2027);
+    ASSERT_EQ(years[0].TotalNeed(), core::Money()) << "Dan works through 2027";
+    const engine::TRetireValuesTimePeriod* dans = years.ByYear(2028);
+    ASSERT_NE(dans, nullptr);
+    auto money = [](core::Money m) { return core::Format(QStringLiteral("%.0m"), {m}); };
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Need")).value(1), money(dans->TotalNeed()));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Spouse")).value(1), money(dans->GetNeed(TClientSpouse::csSpouse)));
+    using RT = plans::TRetireAccountRequestType;
+    const QString income = money(dans->GetTotalIncome({}, {RT::rartTransfer}, plans::TRetireIncomeTaxType::rittAfterTax));
+    EXPECT_NE(income, QStringLiteral("$0"));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Income")).value(1), income);
+    page->UpdateDisplay(true);
+    QStringList socialSecurity;
+    for (const TGeneralReportLine& l : page->ReportData().Lines(TGeneralValueType::gvtIncomeSource))
+        if ((l.Caption + l.Indent) == QStringLiteral("Social Security"))
+            socialSecurity << l.Value1;
+    ASSERT_EQ(socialSecurity.size(), 2);
+    EXPECT_FALSE(socialSecurity.contains(QStringLiteral("$0"))) << socialSecurity.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
