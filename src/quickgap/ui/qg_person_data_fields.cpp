@@ -502,7 +502,7 @@ void TQGPersonDataFields::createEditors()
     addRow(payout, QString(), lcbDBUseForRetireIncome);
     icbActPayoutMethod = MakeListEdit(p, name("icbActPayoutMethod"), {});
     addRow(payout, QStringLiteral("Payout Method"), icbActPayoutMethod);
-    curActPayoutROR = MakeNumberEdit(p, name("curActPayoutROR"), 4, 0, 12, {}, QStringLiteral("%"), 80);
+    curActPayoutROR = MakeNumberEdit(p, name("curActPayoutROR"), 2, 0, 12, {}, QStringLiteral("%"), 80);
     addRow(payout, QStringLiteral("Rate of Return"), curActPayoutROR);
     icbAnnuityReduceMethod = MakeListEdit(p, name("icbAnnuityReduceMethod"), {"No Reduction", "First Death", "Owner's Death"});
     addRow(payout, QStringLiteral("Annuity Reduction Method"), icbAnnuityReduceMethod);

@@ -321,6 +321,17 @@ TEST_F(QuickGapWindowTest, TheSampleClientAndANewCoupleWithDatesOfEmploymentOpen
     }
 }
 
+// A payout's annuity rate or rate of return reads with two decimals, as every rate of the inputs.
+TEST_F(QuickGapWindowTest, ThePayoutRateReadsWithTwoDecimals)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    auto* rate = qobject_cast<QDoubleSpinBox*>(client.Editor(QStringLiteral("curActPayoutROR")));
+    ASSERT_NE(rate, nullptr);
+    type(client, "curActPayoutROR", 8);
+    EXPECT_EQ(rate->text(), QStringLiteral("8.00%"));
+}
+
 TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
 {
     db::TDBDataset& row = master.GetCSDataset(CS::csClient);
