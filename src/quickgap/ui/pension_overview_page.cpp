@@ -734,9 +734,9 @@ void TfrmPensionOverview::UpdateHeader(engine::TRetirePerson& aPerson)
                            {overviewYears(aPerson.CurrentYOS()), overviewYears(aPerson.RetireYOS())});
     }
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
-    // The spouse's rows belong to a household with the spouse in it: without one, the spouse's
-    // birth date is only the survivor options' input and no life expectancy is worked out for it.
-    if (FRetireCalcs.HasSpouse())
+    // A single client's partner, known by the birth date, has the age rows too: the survivor
+    // options are worked out for that partner.
+    if (FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid())
         grdHeader_->AddRow(GetPersonFirstName(other), {overviewYears(aPerson.SpousesAge()), overviewYears(aPerson.RetireSpouseAge())});
     grdHeader_->AddRow(QStringLiteral("Years Until Retirement"), {QString(), overviewYears(aPerson.YearsUntilRetire())});
     grdHeader_->AddRow(QStringLiteral("Percent of Income Funded"), {QString(), QStringLiteral("Calculating...")});
@@ -756,6 +756,7 @@ void TfrmPensionOverview::UpdateLifeExpectancy(engine::TRetirePerson& aPerson)
     else
         grdHeader_->AddRow(
             caption, {overviewYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()), overviewYears(aPerson.RetireLifeExpectAgeCalc())});
+    // A partner outside the illustration has an age but no life expectancy worked out.
     if (!FRetireCalcs.HasSpouse())
         return;
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;

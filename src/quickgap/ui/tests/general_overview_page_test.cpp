@@ -423,26 +423,44 @@ TEST_F(GeneralOverviewPageTest, BothFigureColumnsAreWholeAt1600And1280PixelsWith
     }
 }
 
-// A client in a defined-benefit plan without the spouse in the illustration: the Overview has no
-// spouse rows (the spouse's birth date is only the survivor options' input there).
-TEST_F(GeneralOverviewPageTest, TheOverviewShowsSpouseRowsOnlyWithTheSpouseInTheIllustration)
+// A client in a defined-benefit plan without the spouse in the illustration: the Overview keeps
+// the partner's rows while the client has the partner's birth date (the survivor options are
+// worked out for that partner), and has none without it.
+TEST_F(GeneralOverviewPageTest, TheOverviewShowsThePartnersRowsWithTheSpouseOrThePartnersBirthDate)
 {
     auto w = openTeacherHousehold();
     auto* page = dynamic_cast<TfrmPensionOverview*>(w->LastCalcPage());
     ASSERT_NE(page, nullptr);
     const QString spouse = page->GetPersonFirstName(TClientSpouse::csSpouse);
     page->UpdateDisplay(false);
-    EXPECT_FALSE(page->HeaderValue(spouse, 1).isEmpty());
+    const QString age = page->HeaderValue(spouse, 2);
+    EXPECT_FALSE(age.isEmpty());
     EXPECT_FALSE(page->HeaderValue(spouse + QStringLiteral(" Life Expectancy (Age)"), 1).isEmpty());
     w->DataEntry().SetIncludeSpouse(false);
     settle();
     ASSERT_FALSE(w->RetireCalcs().HasSpouse());
     ASSERT_NE(w->RetireCalcs().Client().DBAct(), nullptr);
+    ASSERT_TRUE(w->RetireCalcs().Client().SpousesDOBValid());
     page->UpdateDisplay(false);
-    for (const QString& caption : {QStringLiteral("Spouse"), QStringLiteral("Spouse Life Expectancy (Age)"), spouse,
-                                   spouse + QStringLiteral(" Life Expectancy (Age)")})
-        EXPECT_TRUE(page->HeaderValue(caption, 0).isEmpty() && page->HeaderValue(caption, 1).isEmpty()) << caption.toStdString();
+    EXPECT_EQ(page->HeaderValue(spouse, 2), age) << "the partner's age on the client's retirement";
+    EXPECT_FALSE(page->HeaderValue(spouse, 1).isEmpty());
+    EXPECT_TRUE(page->HeaderValue(spouse + QStringLiteral(" Life Expectancy (Age)"), 1).isEmpty())
+        << "no life expectancy is worked out for a partner outside the illustration";
     EXPECT_FALSE(page->HeaderValue(QStringLiteral("Life Expectancy (Age)"), 1).isEmpty()) << "the client's own row stays";
+    ASSERT_TRUE(w->PreparePrint());
+    const QString printed = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1734")));
+    EXPECT_TRUE(printed.contains(spouse + QStringLiteral("'s Age"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(spouse + QStringLiteral("'s Life Expectancy"))) << printed.toStdString();
+
+    auto* partnersBirth = static_cast<TQGDateEdit*>(
+        w->DataEntry().Person(TClientSpouse::csClient).Editor(QStringLiteral("dteDBSpousesDOB")));
+    partnersBirth->SetValue(core::DateTime());
+    emit partnersBirth->editingFinished();
+    settle();
+    ASSERT_FALSE(w->RetireCalcs().Client().SpousesDOBValid());
+    page->UpdateDisplay(false);
+    for (const QString& caption : {QStringLiteral("Spouse"), spouse})
+        EXPECT_TRUE(page->HeaderValue(caption, 1).isEmpty() && page->HeaderValue(caption, 2).isEmpty()) << caption.toStdString();
 }
 
 // Delia, retired without pay on her Social Security, waits a year for Dan's retirement: the
