@@ -1401,6 +1401,16 @@ TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
         dialog->btnOKClick();
         QCoreApplication::processEvents();
         ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(100000));
+        // Typed over in its own row of the Overview.
+        auto* manual = page->DBCalcGrid()->findChild<QDoubleSpinBox*>(QStringLiteral("curManualFAS"));
+        ASSERT_NE(manual, nullptr);
+        EXPECT_EQ(manual->text(), QStringLiteral("$100,000"));
+        testsupport::TypeOver(manual, QStringLiteral("120000"));
+        emit manual->editingFinished();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(120000));
+        EXPECT_TRUE(w->DataChanged());
         w->SaveClient();
         w->ClearDataChangeFlag();
     }
@@ -1409,7 +1419,7 @@ TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
     engine::TDBAccount* db = again->RetireCalcs().Spouse().DBAct();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->FASMethod(), plans::TDBFASMethod::fasmManual);
-    EXPECT_EQ(db->FAS(), core::Money::fromUnits(100000));
+    EXPECT_EQ(db->FAS(), core::Money::fromUnits(120000));
 }
 
 TEST_F(QuickGapWindowTest, TheSalaryMethodWindowClosesWhenLeftAndNeverWritesIntoAnAccountAPlanChangeFreed)
