@@ -758,7 +758,7 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
     summaryValues->moveTo(1);
     const QString firstAges = summaryValues->fieldValue(QStringLiteral("Value")).toString();
     engine::TRetireValuesTimePeriods& summaryPeriods = DisplayedPeriods(calcs, cfg.GridDisplayValues);
-    EXPECT_FALSE(firstAges.isEmpty());
+    EXPECT_EQ(firstAges, QStringLiteral("64/61")) << "the spouse works on at 61, as the chart shows";
     core::Money printedShortfall;
     for (int r = 0; r < summaryPeriods.Count(); ++r) {
         const engine::TRetireValuesTimePeriod& p = summaryPeriods.Items(r);
