@@ -88,6 +88,9 @@ QGroupBox* overviewGroup(QWidget* aParent, QVBoxLayout* aLayout, const QString& 
 {
     auto* g = new QGroupBox(aCaption, aParent);
     g->setObjectName(aName);
+    // As tall as what it holds: the room the page has to spare stays below the groups, never as
+    // empty bands around a table.
+    g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     new QVBoxLayout(g);
     aLayout->addWidget(g);
     return g;

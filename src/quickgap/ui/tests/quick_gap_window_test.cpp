@@ -249,6 +249,31 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     look(*w, QStringLiteral("quickgap_client.png"));
 }
 
+// The Overview's groups are as tall as their tables: no empty band above the Social Security
+// start age table or around the values table.
+TEST_F(QuickGapWindowTest, TheOverviewsGroupsHaveNoEmptyBands)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "curPaycheckIncome", 8000);
+    QCoreApplication::processEvents();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"lgSocialSecurityAct", "lgRetireValues"}) {
+        auto* group = page->findChild<QGroupBox*>(QLatin1String(name));
+        ASSERT_NE(group, nullptr) << name;
+        ASSERT_TRUE(group->isVisible()) << name;
+        auto* table = group->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr) << name;
+        const int above = table->geometry().top();
+        const int below = group->height() - table->geometry().bottom();
+        EXPECT_LE(above, group->sizeHint().height() - table->height()) << name << ": a band above the table";
+        EXPECT_LE(below, 20) << name << ": a band below the table";
+    }
+    look(*w, QStringLiteral("overview_groups.png"));
+}
+
 TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResults)
 {
     auto w = open();
