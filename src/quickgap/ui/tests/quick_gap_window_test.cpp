@@ -1230,7 +1230,9 @@ TEST_F(QuickGapWindowTest, TheRaiseDropDownAsksForThePaycheckOrTheMonthOfTheRais
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(month->isVisibleTo(panel));
     EXPECT_EQ(check->maximum(), 26);
-    check->setValue(14);
+    ASSERT_EQ(panel->focusWidget(), check) << "the first key typed goes into the paycheck";
+    testsupport::TypeKeys(check, QStringLiteral("14"));
+    EXPECT_EQ(check->value(), 14) << "typed over the paycheck shown";
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &enter);
     QCoreApplication::processEvents();
@@ -1252,6 +1254,7 @@ TEST_F(QuickGapWindowTest, TheRaiseDropDownAsksForThePaycheckOrTheMonthOfTheRais
     QCoreApplication::processEvents();
     EXPECT_TRUE(month->isVisibleTo(panel));
     EXPECT_FALSE(check->isVisibleTo(panel));
+    EXPECT_EQ(panel->focusWidget(), month);
     EXPECT_EQ(panel->RaiseCheckNo(), 12);
     month->setCurrentIndex(month->findData(3));
     QCoreApplication::sendEvent(panel, &enter);
