@@ -502,7 +502,7 @@ void TQGPersonDataFields::createEditors()
     addRow(payout, QString(), lcbDBUseForRetireIncome);
     icbActPayoutMethod = MakeListEdit(p, name("icbActPayoutMethod"), {});
     addRow(payout, QStringLiteral("Payout Method"), icbActPayoutMethod);
-    curActPayoutROR = MakeNumberEdit(p, name("curActPayoutROR"), 2, 0, 12, {}, QStringLiteral("%"), 80);
+    curActPayoutROR = MakeNumberEdit(p, name("curActPayoutROR"), 4, 0, 12, {}, QStringLiteral("%"), 80);
     addRow(payout, QStringLiteral("Rate of Return"), curActPayoutROR);
     icbAnnuityReduceMethod = MakeListEdit(p, name("icbAnnuityReduceMethod"), {"No Reduction", "First Death", "Owner's Death"});
     addRow(payout, QStringLiteral("Annuity Reduction Method"), icbAnnuityReduceMethod);
@@ -1660,6 +1660,7 @@ void TQGPersonDataFields::UpdateControls()
     setRow(icbActPayoutMethod, v.PayoutMethod);
     setRow(curActPayoutROR, v.PayoutROR);
     setCaption(curActPayoutROR, v.PayoutRORCaption);
+    curActPayoutROR->setDecimals(v.PayoutRORDecimals);
     curActPayoutROR->setMaximum(v.PayoutRORMax);
     setRow(icbAnnuityReduceMethod, v.AnnuityReduceMethod);
     setRow(curAnnuityReduceValue, v.AnnuityReduceValue);

@@ -346,15 +346,27 @@ TEST_F(QuickGapWindowTest, TheSampleClientAndANewCoupleWithDatesOfEmploymentOpen
     }
 }
 
-// A payout's annuity rate or rate of return reads with two decimals, as every rate of the inputs.
-TEST_F(QuickGapWindowTest, ThePayoutRateReadsWithTwoDecimals)
+// A payout's annuity rate reads with two decimals, a rate of return with four.
+TEST_F(QuickGapWindowTest, TheAnnuityRateReadsWithTwoDecimalsARateOfReturnWithFour)
 {
     auto w = open();
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 427);
     auto* rate = qobject_cast<QDoubleSpinBox*>(client.Editor(QStringLiteral("curActPayoutROR")));
+    auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutMethod")));
     ASSERT_NE(rate, nullptr);
-    type(client, "curActPayoutROR", 8);
-    EXPECT_EQ(rate->text(), QStringLiteral("8.00%"));
+    ASSERT_NE(method, nullptr);
+    const std::pair<plans::TRetirePayoutMethod, const char*> cases[] = {{plans::TRetirePayoutMethod::rpmAnnuitize, "8.00%"},
+                                                                        {plans::TRetirePayoutMethod::rpmAsNeeded, "8.0000%"}};
+    for (const auto& [payout, text] : cases) {
+        const int at = method->findData(static_cast<int>(payout));
+        ASSERT_GE(at, 0) << static_cast<int>(payout);
+        method->setCurrentIndex(at);
+        QCoreApplication::processEvents();
+        type(client, "curActPayoutROR", 8);
+        EXPECT_EQ(rate->text(), QString::fromLatin1(text));
+    }
 }
 
 TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
