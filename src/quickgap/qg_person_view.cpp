@@ -155,7 +155,10 @@ TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson)
         f.Elective = plan && plan->EEContrib().AllowElective && dc->CanHaveEEContrib();
         f.HasRoth = plan && plan->HasRothAct();
         f.RequiresPercentOfMax = dc->RequiresPreTaxPercentOfMax();
-        f.ShowERContribPercent = plan && plan->ERContrib().HasERContrib();
+        // A contribution the adviser may enter counts as the plan's even while it is typed down to 0:
+        // its row stays for entering it again.
+        f.ShowERContribPercent = plan && (plan->ERContrib().HasERContrib() || plan->ERContrib().MatchMethodEditable() ||
+                                          plan->ERContrib().PercentMethodEditable());
         f.CanHaveEEContrib = dc->CanHaveEEContrib();
         if (plan) {
             const plans::TDCERContrib& er = plan->ERContrib();

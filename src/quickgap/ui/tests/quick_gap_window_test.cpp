@@ -2213,6 +2213,20 @@ TEST_F(QuickGapWindowTest, TheEmployerContributionPanelReplacesThePlansMatchOnly
     engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
     ASSERT_NE(dc, nullptr);
     EXPECT_DOUBLE_EQ(dc->DCPlan()->ERContrib().MatchPercent, 100) << "the entered match reaches the plan after reopening";
+
+    // All three values typed down to 0: the row stays, for entering them again.
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    TfrmQGERContrib* panel = client.ERContribPanel();
+    qobject_cast<QToolButton*>(client.Editor(QStringLiteral("pueDCERContrib")))->click();
+    for (const char* name : {"curMatchPercent", "curMaxMatchPercent", "curPercentContrib"})
+        if (auto* e = panel->findChild<QDoubleSpinBox*>(QLatin1String(name)); e && e->isVisibleTo(panel)) {
+            e->setValue(0);
+            emit e->editingFinished();
+        }
+    panel->hide();
+    QCoreApplication::processEvents();
+    type(client, "curPaycheckIncome", 6100);
+    EXPECT_TRUE(client.RowShown(QStringLiteral("pueDCERContrib")));
 }
 
 // Two optional result pages, enough to arrange tabs.
