@@ -133,6 +133,7 @@ void TdmMaster::openDatasets()
 void TdmMaster::LoadFile(int aClientID)
 {
     clientID_ = aClientID;
+    createdInitialClient_ = false;
     {
         auto tx = db_.CreateTransaction(false);
         auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Client_Id from clientinfo where client_Id=:clientid"));
@@ -156,6 +157,7 @@ void TdmMaster::LoadFile(int aClientID)
                 ins->ParamByName(QStringLiteral("ssn")).SetAsString(QString());
                 ins->ParamByName(QStringLiteral("encrypted")).SetAsString(QStringLiteral("F"));
                 ins->Execute();
+                createdInitialClient_ = true;
                 clientID_ = lowest();
             }
             if (clientID_ == 0)

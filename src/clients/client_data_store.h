@@ -68,6 +68,8 @@ public:
 
     // --- active client -------------------------------------------------------------------
     void LoadFile(int aClientID);
+    // Whether the last LoadFile found no client at all and made the sample client.
+    bool CreatedInitialClient() const { return createdInitialClient_; }
     // Whether another workstation wrote the active client since it was loaded here (its row's
     // record version is neither the loaded one nor one this store's connection wrote).
     bool SavedElsewhere() const;
@@ -236,6 +238,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
     int clientID_ = 0;
+    bool createdInitialClient_ = false;
     // As loaded, or as this workstation's last save left it.
     mutable TSavedMark loaded_;
     std::int64_t loadedIdentity_ = 0;

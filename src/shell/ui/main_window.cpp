@@ -2,6 +2,7 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/sample_client.h"
 #include "clients/ui/employer_editor.h"
 #include "core/command_line.h"
 #include "core/private_files.h"
@@ -715,6 +716,8 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             store.LoadFile(systemFileNumber());
+            if (store.CreatedInitialClient())
+                clients::CompleteSampleClient(store);
             QApplication::restoreOverrideCursor();
             break;
         } catch (const core::EQARNError& e) {

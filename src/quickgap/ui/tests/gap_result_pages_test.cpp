@@ -295,6 +295,37 @@ TEST_F(GapResultPagesTest, AverageValuesNamesAreWholeAt1280Pixels)
     EXPECT_FALSE(all.contains(QStringLiteral("..."))) << all.toStdString();
 }
 
+// The printed Average Values page tells the income types' shares under the chart as the page
+// does; on a 1280 pixel screen with the inputs open the pie's legend names every account whole.
+TEST_F(GapResultPagesTest, AverageValuesPrintTheIncomeTypesAndThePieNamesEveryAccountWhole)
+{
+    auto w = openHousehold(true);
+    w->resize(1280, 720);
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Average Values"))
+                tabs->setCurrentIndex(i);
+    settle();
+    auto* page = w->findChild<TfrmDBCalcAverageValues*>();
+    ASSERT_NE(page, nullptr);
+    const QString shares = page->SubFooter();
+    ASSERT_TRUE(shares.startsWith(QStringLiteral("Of the Income "))) << shares.toStdString();
+    ASSERT_TRUE(w->PreparePrint());
+    const QString printed = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1371"))).simplified();
+    EXPECT_TRUE(printed.contains(shares)) << printed.toStdString();
+
+    page->PieButton()->setChecked(true);
+    settle();
+    QStringList names;
+    for (QGraphicsItem* item : page->Chart()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            names << text->toPlainText();
+    ASSERT_GE(page->PointNames().size(), 3);
+    for (const QString& name : page->PointNames())
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << "\n" << names.join(QStringLiteral(" | ")).toStdString();
+    look(*page, QStringLiteral("average_values_pie_1280.png"));
+}
+
 TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept)
 {
     auto w = openHousehold(false);
