@@ -3,6 +3,7 @@
 // log and the personal-data tools. One process-wide object on the shared database access.
 #pragma once
 
+#include "clients/shared_row_edits.h"
 #include "core/date_time.h"
 #include "core/errors.h"
 #include "core/qarn_groups.h"
@@ -95,7 +96,10 @@ public:
     int ClientID() const { return clientID_; }
     void SaveData();
     void PostClientSpouseDS();
+    // Whether a row holds a change not yet stored (a row in edit with every field as stored holds none).
     bool EditingData() const;
+    // Which window changed what of the rows above (client_data_store.h's datasets).
+    TSharedRowEdits& SharedEdits() const { return *edits_; }
     void RefreshData();
     void UpdateClientUpdateDateTime();
     db::TDBDataset& GetCSDataset(TClientSpouse aCS) const;
@@ -235,6 +239,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqClient_;
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
+    std::unique_ptr<TSharedRowEdits> edits_;
     int clientID_ = 0;
     // As loaded, or as this workstation's last save left it.
     mutable TSavedMark loaded_;

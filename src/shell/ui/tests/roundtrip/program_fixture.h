@@ -87,7 +87,7 @@ protected:
         hooks.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
         hooks.askYesNoCancel = [this](const QString&, const QString& text) {
             told << text;
-            return static_cast<int>(core::mrNo);
+            return answer;
         };
         hooks.information = [this](const QString&, const QString& text) { told << text; };
         hooks.errorBox = [this](const QString& text, const QString&) { told << text; };
@@ -123,6 +123,7 @@ protected:
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
     QStringList told;
+    int answer = core::mrNo; // to "Data has changed ..."
     // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
     // has none), what only informs or asks is not (what choosing an employer file did to the pay
     // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled, but for one
