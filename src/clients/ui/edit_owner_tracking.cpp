@@ -24,10 +24,15 @@ public:
     {
         // The editor that loses the focus finishes its entry while handling this event; the
         // next one to gain it ends that.
-        if (event->type() == QEvent::FocusOut && watched->isWidgetType())
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType()) {
             leaving_ = formOf(watched);
-        else if (event->type() == QEvent::FocusIn)
+            // Without a next one (the focus cleared, another program's window), it ends once
+            // the event has been handled.
+            QMetaObject::invokeMethod(
+                this, [this] { leaving_ = nullptr; }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::FocusIn) {
             leaving_ = nullptr;
+        }
         return false;
     }
     TCalculateForm* owner() const

@@ -131,8 +131,11 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
         // them as stored and no other window reads or stores the declined values.
         for (auto* f : aForms)
             if (!aWholeClient || formChanged(f)) {
-                if (clients::dmMasterExists())
+                std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+                if (clients::dmMasterExists()) {
                     clients::dmMaster().SharedEdits().CancelEditsBy(f);
+                    owner.emplace(clients::dmMaster().SharedEdits(), f);
+                }
                 f->CancelDataChanges();
             }
     }
@@ -208,6 +211,7 @@ void TfrmMaster::showStoredSharedFields()
     for (TCalculateForm* f : GetCalculatorForms(false)) {
         const bool stale = std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; });
         if (stale && !formChanged(f)) {
+            clients::TSharedRowEdits::TOwnerScope owner(clients::dmMaster().SharedEdits(), f);
             bool show = true;
             f->LoadClient(show);
         }
