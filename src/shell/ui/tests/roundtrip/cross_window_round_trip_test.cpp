@@ -5,6 +5,7 @@
 #include "testsupport/round_trip.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -260,6 +261,49 @@ TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), tripName);
+
+// What a window shows, its inputs and its figures (the captions and values its labels show).
+QMap<QString, QString> figures(TCalculateForm* aForm)
+{
+    QMap<QString, QString> all = testsupport::ShownValues(aForm);
+    int n = 0;
+    for (const QLabel* label : aForm->findChildren<QLabel*>())
+        if (label->isVisible())
+            all.insert(QStringLiteral("label %1").arg(n++, 3, 10, QLatin1Char('0')), label->text());
+    return all;
+}
+
+// A window opened on a client loaded after another client's changes were typed and saved shows
+// what it shows on that client opened first in a fresh start: nothing of the other client stays.
+class AnotherClient : public CrossWindow, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AnotherClient, ShowsWhatAFreshStartOnItShows)
+{
+    const int first = clients::dmMaster().ClientID();
+    const int second = clients::dmMaster().AddClient();
+    TCalculateForm* form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    testsupport::TypeOverEveryEditor(form, 3);
+    ASSERT_TRUE(window->SaveClientData(false)) << qPrintable(told.join('\n'));
+    told.clear();
+    window->ChooseRecentClient(second);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    ASSERT_EQ(clients::dmMaster().ClientID(), second);
+    form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    const QMap<QString, QString> afterAnother = figures(form);
+    restart();
+    ASSERT_EQ(clients::dmMaster().ClientID(), second);
+    ASSERT_NE(clients::dmMaster().ClientID(), first);
+    form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(testsupport::RoundTripDifferences(afterAnother, figures(form)).join('\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AnotherClient,
+                         ::testing::Values("TfrmRMDCalculator", "TfrmChild72t", "TfrmChildMEA", "TfrmCalcRothConversion", "TfrmQuickGap",
+                                           "TfrmEstSocialSecurity", "TfrmPayCalc", "TfrmChildTaxDeferral"),
+                         [](const ::testing::TestParamInfo<std::string>& aInfo) { return aInfo.param.substr(4); });
 
 } // namespace
 } // namespace qarn::shell
