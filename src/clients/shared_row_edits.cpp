@@ -95,7 +95,8 @@ void TSharedRowEdits::changed(TDBDataset& aRow)
         if (it != pending_.end() && same(it->second.value, now))
             continue; // not this write's field
         // A window's copy from before another window's save, written back: it changes nothing.
-        if (auto r = replaced_.find(key); who && r != replaced_.end() && r->second.owner != who && same(r->second.before, now)) {
+        if (auto r = replaced_.find(key);
+            who && r != replaced_.end() && r->second.olderCopies.contains(who) && same(r->second.before, now)) {
             put(aRow, i, it != pending_.end() ? it->second.value : stored);
             continue;
         }
@@ -204,7 +205,7 @@ void TSharedRowEdits::Post(TDBDataset& aRow)
     std::map<TFieldKey, TReplaced> replacing;
     for (const auto& [key, p] : pending_)
         if (key.row == &aRow && p.owner)
-            replacing[key] = TReplaced{p.owner, aRow.RowValue(aRow.RecNo(), key.field)};
+            replacing[key] = TReplaced{aRow.RowValue(aRow.RecNo(), key.field), {}};
     auto makeAgain = [&] {
         for (const auto& [key, p] : kept) {
             put(aRow, key.field, p.value);
@@ -217,8 +218,10 @@ void TSharedRowEdits::Post(TDBDataset& aRow)
         makeAgain(); // nothing was written: every change is pending as before
         throw;
     }
-    for (auto& [key, r] : replacing)
+    for (auto& [key, r] : replacing) {
         replaced_[key] = r;
+        replacedSinceTaken_.push_back(key);
+    }
     if (kept.empty())
         return;
     ++quiet_;
@@ -229,10 +232,18 @@ void TSharedRowEdits::Post(TDBDataset& aRow)
 
 std::set<TEditOwner> TSharedRowEdits::TakeStoredOwners() { return std::exchange(storedOwners_, {}); }
 
+void TSharedRowEdits::KeepOlderCopies(const std::set<TEditOwner>& aWindows)
+{
+    for (const TFieldKey& key : std::exchange(replacedSinceTaken_, {}))
+        if (auto r = replaced_.find(key); r != replaced_.end())
+            r->second.olderCopies.insert(aWindows.begin(), aWindows.end());
+}
+
 void TSharedRowEdits::Forget()
 {
     pending_.clear();
     replaced_.clear();
+    replacedSinceTaken_.clear();
     storedOwners_.clear();
 }
 

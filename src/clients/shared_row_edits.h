@@ -60,6 +60,9 @@ public:
     void Post(db::TDBDataset& aRow);
     // The owners whose changes were stored since the last call.
     std::set<TEditOwner> TakeStoredOwners();
+    // The windows still showing what those stores replaced (they keep changes of their own, so
+    // were not loaded again): that older value written back by one of them changes nothing.
+    void KeepOlderCopies(const std::set<TEditOwner>& aWindows);
     // Called as a window's change is stored (by a save of its own, the Social Security window's
     // as its inputs change): the other windows' copies are older now.
     std::function<void()> OnStored;
@@ -76,10 +79,10 @@ private:
         TEditOwner owner;
         db::TDBValue value;
     };
-    // The value a save replaced, and whose change replaced it.
+    // The value a save replaced, and the windows that still show it.
     struct TReplaced {
-        TEditOwner owner;
         db::TDBValue before;
+        std::set<TEditOwner> olderCopies;
     };
     void changed(db::TDBDataset& aRow);
     void rowLeftEdit(db::TDBDataset& aRow, bool aPosted);
@@ -90,6 +93,7 @@ private:
     std::vector<int> listeners_;
     std::map<TFieldKey, TPending> pending_;
     std::map<TFieldKey, TReplaced> replaced_;
+    std::vector<TFieldKey> replacedSinceTaken_;
     std::set<TEditOwner> storedOwners_;
     std::function<TEditOwner(const QObject*)> resolver_;
     TEditOwner scopeOwner_ = nullptr;

@@ -207,15 +207,22 @@ void TfrmMaster::showStoredSharedFields()
     // A window other than the one whose change of the shared rows was stored shows its older copy
     // of them: one without changes of its own is loaded again (one with changes keeps them, and its
     // older copy written back changes nothing).
-    const std::set<clients::TEditOwner> stored = clients::dmMaster().SharedEdits().TakeStoredOwners();
+    // (Loaded again, a window may still keep a copy of its own elsewhere: what the save replaced,
+    // written back by any window open then, changes nothing.)
+    clients::TSharedRowEdits& edits = clients::dmMaster().SharedEdits();
+    const std::set<clients::TEditOwner> stored = edits.TakeStoredOwners();
+    std::set<clients::TEditOwner> olderCopies;
     for (TCalculateForm* f : GetCalculatorForms(false)) {
-        const bool stale = std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; });
-        if (stale && !formChanged(f)) {
-            clients::TSharedRowEdits::TOwnerScope owner(clients::dmMaster().SharedEdits(), f);
-            bool show = true;
-            f->LoadClient(show);
-        }
+        if (!std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; }))
+            continue;
+        olderCopies.insert(f);
+        if (formChanged(f))
+            continue;
+        clients::TSharedRowEdits::TOwnerScope owner(edits, f);
+        bool show = true;
+        f->LoadClient(show);
     }
+    edits.KeepOlderCopies(olderCopies);
 }
 
 void TfrmMaster::ReloadClientFile()

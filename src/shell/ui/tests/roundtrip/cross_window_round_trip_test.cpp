@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -166,11 +168,39 @@ TEST_F(CrossWindow, AWindowAsksOnlyWhileItsOwnChangeIsUnsavedAndNamesItself)
     EXPECT_EQ(storedDOB(), typed);
 }
 
+TEST_F(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
+{
+    TCalculateForm* qg = openForm("TfrmQuickGap");
+    ASSERT_NE(qg, nullptr);
+    auto* retireAge = qg->findChild<QSpinBox*>(QStringLiteral("spnRetireAge_C"));
+    ASSERT_NE(retireAge, nullptr);
+    const int age = retireAge->value() == 62 ? 63 : 62;
+    testsupport::EnterValue(retireAge, QString::number(age));
+    ASSERT_TRUE(qg->DataChanged());
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const QDate typed(1966, 2, 9);
+    typeDOB(rmd, typed);
+    close(rmd, core::mrYes);
+    EXPECT_EQ(storedDOB(), typed);
+    // Quick Gap's own change and the date the other window stored are both kept.
+    told.clear();
+    ASSERT_TRUE(window->SaveClientData(false)) << qPrintable(told.join('\n'));
+    EXPECT_EQ(storedDOB(), typed);
+    EXPECT_EQ(clients::dmMaster().PersonRetireAge(TClientSpouse::csClient), age);
+    restart();
+    qg = openForm("TfrmQuickGap");
+    ASSERT_NE(qg, nullptr);
+    EXPECT_EQ(shownDOB(qg), typed);
+}
+
 // Each pair of windows that show the client's date of birth: the date typed over in one, its
 // question answered Yes, No or Cancel, then the other window shown, saved and closed, the program
 // left and started again: stored and shown is what the adviser agreed to, and nothing else asks.
 const char* const kDOBWindows[] = {"TfrmRMDCalculator",      "TfrmChild72t", "TfrmChildMEA",
                                    "TfrmCalcRothConversion", "TfrmQuickGap", "TfrmEstSocialSecurity"};
+// Windows that store the client's rows with their own, beside the ones above.
+const char* const kAlsoBeside[] = {"TfrmPayCalc", "TfrmChildTaxDeferral"};
 // It stores its inputs as they change: closing it asks nothing.
 const char* const kStoresAsItGoes = "TfrmEstSocialSecurity";
 
@@ -192,8 +222,10 @@ bool sideBySide(const char* aOne, const char* aOther)
 std::vector<Trip> trips()
 {
     std::vector<Trip> all;
+    std::vector<const char*> others(std::begin(kDOBWindows), std::end(kDOBWindows));
+    others.insert(others.end(), std::begin(kAlsoBeside), std::end(kAlsoBeside));
     for (const char* writer : kDOBWindows)
-        for (const char* other : kDOBWindows)
+        for (const char* other : others)
             for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
                 if (std::string(writer) != other && sideBySide(writer, other) &&
                     (writer != std::string(kStoresAsItGoes) || answer == core::mrYes))
