@@ -2,6 +2,7 @@
 // stored only when the adviser agrees to it, in that window's question; a window's older copy of
 // a field never overwrites what another window stored, and shows what was stored.
 #include "program_fixture.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/round_trip.h"
 
 #include <QDateEdit>
@@ -29,7 +30,7 @@ using core::TClientSpouse;
 
 const QString kAsked = QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?");
 
-class CrossWindow : public roundtrip::ProgramFixture {
+class CrossWindowFixture : public roundtrip::ProgramFixture {
 protected:
     // The editor of the client's date of birth the window shows.
     static QDateEdit* clientDOB(TCalculateForm* aForm)
@@ -91,7 +92,17 @@ protected:
     }
 };
 
-TEST_F(CrossWindow, AChangeDeclinedInOneWindowIsNotStoredByAnotherWindow)
+using testsupport::DbBackend;
+
+std::string backendName(DbBackend aBackend) { return aBackend == DbBackend::Server ? "Server" : "Embedded"; }
+
+// Each case on the embedded engine and on the private test server.
+class CrossWindow : public CrossWindowFixture, public ::testing::WithParamInterface<DbBackend> {
+protected:
+    bool onServer() const override { return GetParam() == DbBackend::Server; }
+};
+
+TEST_P(CrossWindow, AChangeDeclinedInOneWindowIsNotStoredByAnotherWindow)
 {
     TCalculateForm* rmd = openForm("TfrmRMDCalculator");
     ASSERT_NE(rmd, nullptr);
@@ -114,7 +125,7 @@ TEST_F(CrossWindow, AChangeDeclinedInOneWindowIsNotStoredByAnotherWindow)
     EXPECT_EQ(shownDOB(rmd), stored);
 }
 
-TEST_F(CrossWindow, ADateSavedInOneWindowIsNotWrittenBackByAnotherWindowsOlderCopy)
+TEST_P(CrossWindow, ADateSavedInOneWindowIsNotWrittenBackByAnotherWindowsOlderCopy)
 {
     ASSERT_NE(openForm("TfrmQuickGap"), nullptr);
     TCalculateForm* t72 = openForm("TfrmChild72t");
@@ -140,7 +151,7 @@ TEST_F(CrossWindow, ADateSavedInOneWindowIsNotWrittenBackByAnotherWindowsOlderCo
     EXPECT_EQ(storedDOB(), typed);
 }
 
-TEST_F(CrossWindow, AWindowAsksOnlyWhileItsOwnChangeIsUnsavedAndNamesItself)
+TEST_P(CrossWindow, AWindowAsksOnlyWhileItsOwnChangeIsUnsavedAndNamesItself)
 {
     TCalculateForm* rmd = openForm("TfrmRMDCalculator");
     ASSERT_NE(rmd, nullptr);
@@ -168,7 +179,7 @@ TEST_F(CrossWindow, AWindowAsksOnlyWhileItsOwnChangeIsUnsavedAndNamesItself)
     EXPECT_EQ(storedDOB(), typed);
 }
 
-TEST_F(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
+TEST_P(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
 {
     TCalculateForm* qg = openForm("TfrmQuickGap");
     ASSERT_NE(qg, nullptr);
@@ -194,6 +205,9 @@ TEST_F(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
     EXPECT_EQ(shownDOB(qg), typed);
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, CrossWindow, ::testing::Values(DbBackend::Embedded, DbBackend::Server),
+                         [](const ::testing::TestParamInfo<DbBackend>& aInfo) { return backendName(aInfo.param); });
+
 // Each pair of windows that show the client's date of birth: the date typed over in one, its
 // question answered Yes, No or Cancel, then the other window shown, saved and closed, the program
 // left and started again: stored and shown is what the adviser agreed to, and nothing else asks.
@@ -207,9 +221,13 @@ const char* const kStoresAsItGoes = "TfrmEstSocialSecurity";
 struct Trip {
     std::string writer, other;
     int answer;
+    DbBackend backend;
 };
 
-void PrintTo(const Trip& aTrip, std::ostream* aOut) { *aOut << aTrip.writer << ", then " << aTrip.other; }
+void PrintTo(const Trip& aTrip, std::ostream* aOut)
+{
+    *aOut << aTrip.writer << ", then " << aTrip.other << " on " << backendName(aTrip.backend);
+}
 
 // Windows of one group give way to each other: they are never open side by side.
 bool sideBySide(const char* aOne, const char* aOther)
@@ -229,17 +247,21 @@ std::vector<Trip> trips()
             for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
                 if (std::string(writer) != other && sideBySide(writer, other) &&
                     (writer != std::string(kStoresAsItGoes) || answer == core::mrYes))
-                    all.push_back({writer, other, answer});
+                    for (DbBackend backend : {DbBackend::Embedded, DbBackend::Server})
+                        all.push_back({writer, other, answer, backend});
     return all;
 }
 
 std::string tripName(const ::testing::TestParamInfo<Trip>& aInfo)
 {
     const char* answer = aInfo.param.answer == core::mrYes ? "Yes" : aInfo.param.answer == core::mrNo ? "No" : "Cancel";
-    return aInfo.param.writer.substr(4) + "_" + answer + "_" + aInfo.param.other.substr(4);
+    return aInfo.param.writer.substr(4) + "_" + answer + "_" + aInfo.param.other.substr(4) + "_" + backendName(aInfo.param.backend);
 }
 
-class CrossWindowTrip : public CrossWindow, public ::testing::WithParamInterface<Trip> {};
+class CrossWindowTrip : public CrossWindowFixture, public ::testing::WithParamInterface<Trip> {
+protected:
+    bool onServer() const override { return GetParam().backend == DbBackend::Server; }
+};
 
 TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
 {
@@ -307,7 +329,7 @@ QMap<QString, QString> figures(TCalculateForm* aForm)
 
 // A window opened on a client loaded after another client's changes were typed and saved shows
 // what it shows on that client opened first in a fresh start: nothing of the other client stays.
-class AnotherClient : public CrossWindow, public ::testing::WithParamInterface<std::string> {};
+class AnotherClient : public CrossWindowFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AnotherClient, ShowsWhatAFreshStartOnItShows)
 {
