@@ -98,7 +98,7 @@ public:
     void PostClientSpouseDS();
     // Whether a row holds a change not yet stored (a row in edit with every field as stored holds none).
     bool EditingData() const;
-    // Which window changed what of the rows above (client_data_store.h's datasets).
+    // Which working window changed what of the client row and the person rows.
     TSharedRowEdits& SharedEdits() const { return *edits_; }
     void RefreshData();
     void UpdateClientUpdateDateTime();
