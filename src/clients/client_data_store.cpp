@@ -104,6 +104,7 @@ void TdmMaster::createDatasets()
     dsqClient_ = makePerson(0, QStringLiteral("dsqClient"));
     dsqSpouse_ = makePerson(1, QStringLiteral("dsqSpouse"));
     datasets_ = {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()};
+    edits_ = std::make_unique<TSharedRowEdits>(datasets_);
 }
 
 void TdmMaster::openDatasets()
@@ -172,6 +173,7 @@ void TdmMaster::LoadFile(int aClientID)
     if (dsqClient_->IsEmpty())
         AddPerson(TClientSpouse::csClient);
     remapPensionPlans();
+    edits_->Forget();
     // What a later save checks: nobody else may have written the client since this moment.
     loaded_ = savedMark();
     loadedIdentity_ = db_.IBConn().DatabaseIdentity();
@@ -365,7 +367,7 @@ void postTogether(db::TDBAccess& db, const TdmMaster& store, std::initializer_li
         [&] {
             for (auto* ds : datasets)
                 if (editing(*ds))
-                    ds->Post();
+                    store.SharedEdits().Post(*ds);
         },
         &store);
 }
@@ -378,7 +380,7 @@ void TdmMaster::PostClientSpouseDS() { postTogether(db_, *this, {dsqClient_.get(
 
 bool TdmMaster::EditingData() const
 {
-    return std::any_of(datasets_.begin(), datasets_.end(), [](auto* ds) { return editing(*ds); });
+    return std::any_of(datasets_.begin(), datasets_.end(), [](auto* ds) { return TSharedRowEdits::RowChanged(*ds); });
 }
 
 void TdmMaster::RefreshData()

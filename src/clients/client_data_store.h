@@ -3,6 +3,7 @@
 // log and the personal-data tools. One process-wide object on the shared database access.
 #pragma once
 
+#include "clients/shared_row_edits.h"
 #include "core/date_time.h"
 #include "core/errors.h"
 #include "core/qarn_groups.h"
@@ -97,7 +98,10 @@ public:
     int ClientID() const { return clientID_; }
     void SaveData();
     void PostClientSpouseDS();
+    // Whether a row holds a change not yet stored (a row in edit with every field as stored holds none).
     bool EditingData() const;
+    // Which working window changed what of the client row and the person rows.
+    TSharedRowEdits& SharedEdits() const { return *edits_; }
     void RefreshData();
     void UpdateClientUpdateDateTime();
     db::TDBDataset& GetCSDataset(TClientSpouse aCS) const;
@@ -237,6 +241,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqClient_;
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
+    std::unique_ptr<TSharedRowEdits> edits_;
     int clientID_ = 0;
     bool createdInitialClient_ = false;
     // As loaded, or as this workstation's last save left it.

@@ -3,6 +3,7 @@
 
 #include "clients/client_data_store.h"
 #include "clients/sample_client.h"
+#include "clients/ui/edit_owner_tracking.h"
 #include "clients/ui/employer_editor.h"
 #include "core/command_line.h"
 #include "core/private_files.h"
@@ -12,6 +13,7 @@
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
+#include "core/ui/ui_queue.h"
 #include "db/access_rights.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/client_database.h"
@@ -694,6 +696,15 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
             for (clients::TCalculateForm* form : self->GetCalculatorForms(false))
                 form->PensionPlanListChanged();
     };
+    // A change of the client's shared rows stored by one window: the others show what was stored
+    // once the storing code has returned.
+    store.SharedEdits().OnStored = [self = QPointer<TfrmMaster>(this)] {
+        if (self)
+            core::QueueCall(self, [self] {
+                if (self)
+                    self->showStoredSharedFields();
+            });
+    };
     // Plan data from the file named by /PensionFile, else from the program's resource; the
     // plan lists follow.
     const QString pensionFile = core::GetCmdLineSwitchValue(QStringLiteral("/PensionFile"));
@@ -950,7 +961,8 @@ void TfrmMaster::ConnectToDataStore()
         db_->Connect();
     }
     if (db_->Connected() && !clients::dmMasterExists())
-        clients::CreateDmMaster(*db_);
+        clients::TrackEditOwners(clients::CreateDmMaster(*db_));
+
     if (db_->Connected())
         attachDataHelpers();
     if (db_->Connected() && clients::dmMaster().CheckDBEncrypted()) {
