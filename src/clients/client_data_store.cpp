@@ -285,11 +285,11 @@ void TdmMaster::CheckNotSavedElsewhere() const
         return;
     const QString name = ClientName();
     if (RestoredSinceLoaded())
-        throw EClientSavedElsewhere(QStringLiteral("The database was restored since this client%1 was loaded here, so none of "
-                                                   "the changes made here were written: they would have overwritten the "
-                                                   "restored data. Load the client again to see it, then make your changes "
-                                                   "again.")
-                                        .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)));
+        throw EClientRestoredMeanwhile(QStringLiteral("The database was restored since this client%1 was loaded here, so none of "
+                                                      "the changes made here were written: they would have overwritten the "
+                                                      "restored data. Load the client again to see it, then make your changes "
+                                                      "again.")
+                                           .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name)));
     throw EClientSavedElsewhere(QStringLiteral("Another workstation saved this client%1 since it was loaded here, so none of "
                                                "the changes made here were written: they would have overwritten what was "
                                                "saved there. Load the client again to see it, then make your changes again.")

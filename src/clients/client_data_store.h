@@ -40,6 +40,8 @@ QARN_DECLARE_ERROR(EClientSaveError, core::EQARNError);
 // The save was refused because another workstation saved the client since it was loaded here:
 // written, it would have overwritten that workstation's changes. Loading the client again shows them.
 QARN_DECLARE_ERROR(EClientSavedElsewhere, EClientSaveError);
+// The same refusal when the database was restored since the client was loaded.
+QARN_DECLARE_ERROR(EClientRestoredMeanwhile, EClientSavedElsewhere);
 
 class TdmMaster;
 

@@ -180,7 +180,8 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
     } catch (const clients::EClientSavedElsewhere& e) {
         // Written, the changes made here would overwrite the other workstation's: the adviser
         // reloads to see them (and makes the changes again) or keeps them on screen for now.
-        if (hooks_.askYesNo(QStringLiteral("Saved on Another Workstation"),
+        const bool restored = dynamic_cast<const clients::EClientRestoredMeanwhile*>(&e) != nullptr;
+        if (hooks_.askYesNo(restored ? QStringLiteral("Database Restored on the Server") : QStringLiteral("Saved on Another Workstation"),
                             e.message() + QStringLiteral("\n\nLoad the client again now? Answer No to keep your changes on the "
                                                          "screen first, to note them.")))
             ReloadClientFile();

@@ -268,10 +268,11 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
     }
     if (!unreachable.isEmpty()) {
         const QString text = DatabaseAwayAtExitText(db_->ConnectionParams().server, shutDown, autoBackupPutOff_);
+        const QString caption = shutDown ? QStringLiteral("Database Shut Down") : QStringLiteral("Database Server Not Reached");
         if (FNoQuestions)
-            core::reportError(QStringLiteral("Database Server Not Reached"), text);
+            core::reportError(caption, text);
         else
-            hooks_.errorBox(text, QStringLiteral("Database Server Not Reached"));
+            hooks_.errorBox(text, caption);
     }
     if (aDisconnect) {
         FDisconnecting = true;

@@ -445,7 +445,6 @@ TEST_F(GapResultPagesTest, ThePrintedSolutionsChartsKeepTheirAxisTitleWhole)
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Additional Monthly Savings"))) << text.toStdString();
 }
 
-
 // A 401(k) of $100,000 told to pay $0 a month ("Dollar Value, No Inflation") of a client born in
 // 1968 without pay (so no need): the account still pays its required minimum distributions, from
 // the year the client turns 75 (born 1960 or later, SECURE 2.0 Act sec. 107), each the balance at

@@ -75,10 +75,14 @@ protected:
             questions << text;
             return answer;
         };
-        hooks.errorBox = [this](const QString& text, const QString&) { errors << text; };
+        hooks.errorBox = [this](const QString& text, const QString& caption) {
+            errors << text;
+            errorCaptions << caption;
+        };
         hooks.information = [this](const QString&, const QString& text) { infos << text; };
         hooks.confirmOkCancel = [](const QString&, const QString&) { return true; };
-        hooks.askYesNo = [this](const QString&, const QString& text) {
+        hooks.askYesNo = [this](const QString& caption, const QString& text) {
+            captions << caption;
             questions << text;
             return reload;
         };
@@ -126,7 +130,7 @@ protected:
     int answer = core::mrNo;
     bool reload = false;
     int autoBackups = 0;
-    QStringList questions, errors, infos;
+    QStringList questions, captions, errors, errorCaptions, infos;
 };
 
 TEST_F(MainWindowOnServer, ASaveDuringAnOutageKeepsTheChangesAndTheNextOneWritesThem)
@@ -261,20 +265,22 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
         const char* what;
         std::function<bool()> happen; // with 1111 stored at its end
         QString refusal;
+        QString caption;
     };
     const Case cases[] = {
-        {"another workstation saved", [&] { return savedElsewhere(client, 1111); },
-         QStringLiteral("Another workstation saved this client")},
+        {"another workstation saved", [&] { return savedElsewhere(client, 1111); }, QStringLiteral("Another workstation saved this client"),
+         QStringLiteral("Saved on Another Workstation")},
         {"restored on the server",
          [&] {
              return savedElsewhere(client, 1111) && server().BackUpDatabase(database, backup) && savedElsewhere(client, 7777) &&
                     server().RestoreDatabase(backup, database);
          },
-         QStringLiteral("The database was restored since this client")},
+         QStringLiteral("The database was restored since this client"), QStringLiteral("Database Restored on the Server")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         questions.clear();
+        captions.clear();
         infos.clear();
         QDoubleSpinBox* editor = income(*qg);
         QApplication::setActiveWindow(window.get());
@@ -286,6 +292,7 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
         QCoreApplication::processEvents();
         ASSERT_EQ(questions.size(), 1) << qPrintable((questions + errors + infos).join('\n'));
         EXPECT_TRUE(questions[0].startsWith(c.refusal)) << questions[0].toStdString();
+        EXPECT_EQ(captions.value(0).toStdString(), c.caption.toStdString());
         EXPECT_EQ(storedPaycheck(client), 1111);
         EXPECT_EQ(editor->value(), 1111) << "the open window shows what is stored";
         EXPECT_FALSE(qg->DataChanged());
@@ -434,6 +441,7 @@ TEST_F(MainWindowOnServer, ExitClosesWhileTheServerIsAwayAfterAskingAboutTheChan
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("The database is shut down on the server \"%1\"").arg(server().Server())))
         << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(QStringLiteral("The automatic backup is made at the next exit instead."))) << errors[0].toStdString();
+    EXPECT_EQ(errorCaptions.value(errorCaptions.size() - 1).toStdString(), "Database Shut Down");
     EXPECT_EQ(autoBackups, 0) << "no backup of a database that is shut down";
 }
 
