@@ -4,6 +4,7 @@
 
 #include "core/command_line.h"
 #include "core/file_helpers.h"
+#include "core/file_use_lock.h"
 #include "core/program_files.h"
 #include "db/access_rights.h"
 #include "db/db_errors.h"
@@ -213,6 +214,9 @@ void TDBAccess::SetConnected(bool value)
             errorCode_ = 103;
         else
             errorCode_ = 100;
+    } catch (const core::EFileBeingReplaced& e) {
+        errorMsg_ = e.message();
+        errorCode_ = kErrorBeingRestored;
     } catch (const core::EQARNError& e) {
         errorMsg_ = e.message();
         errorCode_ = 200;

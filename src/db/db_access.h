@@ -62,6 +62,9 @@ public:
     std::function<void(TDBConnection::TLossCause)> OnReconnected;
     TDBConnectionTypeEnum ConnectionType() const;
     int ErrorCode() const { return errorCode_; }
+    // The error code of a connect refused because another copy of the program is restoring the
+    // database at this moment.
+    static constexpr int kErrorBeingRestored = 105;
     const QString& Error() const { return errorMsg_; }
     // The engine's status codes of the last failed connect (empty after a success), for a
     // caller that tells apart failures ErrorCode puts together.

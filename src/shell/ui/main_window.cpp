@@ -868,6 +868,10 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             ShowErrorBox(QStringLiteral("The connection to the database timed out. Error was: %1").arg(error),
                          QStringLiteral("Timeout Error"));
             break;
+        case db::TDBAccess::kErrorBeingRestored:
+            UpdateMenuControls(false, true);
+            ShowErrorBox(error, QStringLiteral("Database Being Restored"));
+            break;
         default:
             UpdateMenuControls(false, true);
             // The server's own words for a file it may not write read as a fault of the program.

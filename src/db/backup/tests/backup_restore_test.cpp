@@ -453,6 +453,7 @@ TEST_F(BackupRestore, NoOtherCopyWorksInTheDatabaseWhileItIsRestored)
         EXPECT_FALSE(QFileInfo::exists(path("Live1.FDB")));
     }
     QString meanwhile;
+    int meanwhileCode = 0;
     EXPECT_TRUE(restore([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
         if (step != TBackupRestoreStepType::bratRestoringDB || !meanwhile.isEmpty())
             return;
@@ -460,8 +461,11 @@ TEST_F(BackupRestore, NoOtherCopyWorksInTheDatabaseWhileItIsRestored)
         starting.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
         starting.Connect();
         meanwhile = starting.Connected() ? QStringLiteral("connected") : starting.Error();
+        meanwhileCode = starting.ErrorCode();
     })) << error.toStdString();
     EXPECT_TRUE(meanwhile.contains("is being restored by another copy of the program")) << meanwhile.toStdString();
+    // Told as what it is, not as a connection that failed for an unknown reason.
+    EXPECT_EQ(meanwhileCode, TDBAccess::kErrorBeingRestored);
     TDBAccess after;
     after.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
     after.Connect();
