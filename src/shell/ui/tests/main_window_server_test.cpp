@@ -2,9 +2,17 @@
 // meets: the database shut down under an open client (as for a restore) and the server
 // restarted. A save meanwhile keeps the changes, the next one once the server is back writes
 // them, DB Connection's OK connects again, and Exit always closes after asking.
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+#include "calculators/interest/ui/interest_window.h"
+#include "calculators/mac/ui/mac_window.h"
+#include "calculators/rmd/ui/rmd_calculator_window.h"
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
+#include "calculators/t72/ui/t72_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "clients/ui/calculate_form_class_list.h"
+#include "clients/ui/client_database_window.h"
 #include "core/command_line.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/backup/ui/backup_restore_windows.h"
@@ -12,6 +20,9 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_upgrade_driver.h"
+#include "db/server_attach.h"
+#include "db/ui/server_wait_dialog.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "platform/registry/registry_hive.h"
 #include "platform/registry/registry_ini_file.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -28,6 +39,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
@@ -305,6 +317,72 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
     }
     QFile::remove(backup);
 }
+
+// The connection lost while the workstation stays open (the server restarted, or the database shut
+// down and brought back online): every program of the ribbon opened as the first use after it opens,
+// with the wait for the server on screen as the program has it.
+class MainWindowOnServerAfterAnOutage : public MainWindowOnServer, public ::testing::WithParamInterface<const char*> {
+protected:
+    static void SetUpTestSuite()
+    {
+        programList = std::make_unique<test::KeptProgramList>();
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() { programList.reset(); }
+    void SetUp() override
+    {
+        InstallSupportDatabases();
+        MainWindowOnServer::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowOnServer::TearDown();
+        clients::SetEmployerStoreDatabase(nullptr);
+    }
+    bool outage()
+    {
+        if (std::string(GetParam()) == "Restart")
+            return server().Restart();
+        return server().ShutDownDatabase(database) && server().BringDatabaseOnline(database);
+    }
+    static inline std::unique_ptr<test::KeptProgramList> programList;
+};
+
+TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
+{
+    db::InstallServerWaitDialog();
+    const clients::TCalculateFormClass programs[] = {quickgap::QuickGapClass(),
+                                                     socialsecurity::EstSocialSecurityClass(),
+                                                     paycheck::ui::PaycheckClass(),
+                                                     calculators::roth_conversion::CalcRothConversionClass(),
+                                                     calculators::mac::ChildMEAClass(),
+                                                     calculators::interest::InterestCalculatorClass(),
+                                                     calculators::t72::Child72tClass(),
+                                                     calculators::rmd::RMDCalculatorClass(),
+                                                     calculators::tax_deferral::TaxDeferralClass(),
+                                                     calculators::debt_minimizer::DebtMinimizerClass(),
+                                                     clients::ChildDataBaseClass()};
+    for (clients::TCalculateFormClass cls : programs) {
+        SCOPED_TRACE(cls->ClassName.toStdString());
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+        errors.clear();
+        ASSERT_TRUE(outage());
+        window->OpenProgram(cls);
+        bool opened = false;
+        EXPECT_TRUE(test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                opened = opened || (f->Class() == cls && !window->OpeningProgram());
+            return opened;
+        })) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    }
+    window->CloseChildren();
+    db::SetServerWaitHook({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, MainWindowOnServerAfterAnOutage, ::testing::Values("Restart", "ShutDownThenOnline"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // File -> Other -> "Backup to File..." of the server's database: the server's own backup service
 // writes it into a folder the server may write to, and the archive's comment names the database
