@@ -4,6 +4,7 @@
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/mac/ui/mac_calculate_dialog.h"
 #include "calculators/mac/ui/mac_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
 #include "clients/ui/calculate_form.h"
 #include "core/command_line.h"
@@ -12,7 +13,10 @@
 #include "db/db_dataset.h"
 #include "db/stored/person_info_init.h"
 #include "paycheck/ui/paycheck_window.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_generator.h"
 #include "quickgap/ui/quick_gap_window.h"
+#include "reports/print/report_data_provider.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/report_catalogue.h"
 #include "shell/program_registrations.h"
@@ -322,6 +326,29 @@ TEST_F(PrintCommandsTest, SocialSecurityStoppedOrClosedWhileItsScenariosRunForPr
         QCoreApplication::processEvents();
         told.clear();
     }
+}
+
+// A window whose reports the print page was opened for takes its report data with it when it
+// closes after the page was left: a later preview or print reads none of it.
+TEST_F(PrintCommandsTest, AClosedWindowsReportDataLeavesThePrintPage)
+{
+    giveTheClientAJob();
+    TCalculateForm* tax = open(calculators::tax_deferral::TaxDeferralClass());
+    ASSERT_NE(tax, nullptr);
+    auto* provider = dynamic_cast<reports::TReportDataProvider*>(tax);
+    ASSERT_NE(provider, nullptr);
+    window->PrintReports();
+    ASSERT_TRUE(window->PrintPageVisible()) << qPrintable(told.join('\n'));
+    QStringList names;
+    for (report::DataPipeline* p : provider->ReportPipelines())
+        names << p->name();
+    ASSERT_FALSE(names.isEmpty());
+    window->ClosePrintPage();
+    window->CloseChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window->GetCalculatorForms(false).empty());
+    for (const QString& name : names)
+        EXPECT_EQ(window->PrintPage()->Centre().Pipelines().find(name), nullptr) << name.toStdString();
 }
 
 // Print where the window has nothing to print as it stands tells the adviser why: the Social
