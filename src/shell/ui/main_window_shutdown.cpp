@@ -124,6 +124,9 @@ void TfrmMaster::runAutoBackup(const QString& folder)
 
     core::TfrmProgressDlg progress(nullptr, true);
     progress.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The data is closed already: while the backup lets events through, its Cancel is all that
+    // takes input, not the ribbon's commands.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.SetTitle(QStringLiteral("Creating Local Backup of Client Data"));
     progress.SetStatus(QStringLiteral("Preparing..."));
     progress.show();
