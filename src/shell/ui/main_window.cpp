@@ -8,6 +8,7 @@
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/dialogs_above_tools.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
@@ -210,6 +211,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::
         clients::TCalculateForm::SetClientNameProvider(
             [] { return clients::dmMasterExists() ? clients::dmMaster().ClientSpouseName() : QString(); });
         core::SetModalBackdropHost(this);
+        core::KeepDialogsAboveToolWindows();
         InstallHelpKey();
         connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateRibbonTabControls(); });
         connect(ribbon_, &TRibbon::debugToggleClicked, this, [this] { SetDebugTabsVisible(!DebugTabsVisible()); });
