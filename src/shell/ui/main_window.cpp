@@ -12,6 +12,7 @@
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
+#include "core/ui/ui_queue.h"
 #include "db/access_rights.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/client_database.h"
@@ -73,6 +74,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace qarn::shell {
 namespace {
@@ -201,6 +203,11 @@ TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::
         FFormReady = true;
         db_ = std::make_unique<db::TDBAccess>();
         db_->OnDBConnStatusChanged = [this] { RefreshClientBanner(); };
+        // Met by whatever use reconnected, which says so; the database is left once that use is over.
+        db_->OnChangedByAnotherVersion = [this] {
+            if (!std::exchange(databaseChangedElsewhere_, true))
+                core::QueueCall(this, [this] { leaveChangedDatabase(); });
+        };
         // Told where it does not stand in the way: a reconnect can come in the middle of any use.
         db_->OnReconnected = [this](db::TDBConnection::TLossCause cause) {
             const QString text = db::ReconnectedText(cause == db::TDBConnection::TLossCause::Restored,

@@ -100,7 +100,7 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
     if (answer == core::mrYes) {
         // A failed save keeps the client: its changes are still pending, and leaving would lose them.
         if ((aWholeClient || !aForms.empty()) && !saveClientData(aForms, aWholeClient))
-            return core::mrCancel;
+            return databaseChangedElsewhere_ ? core::mrNo : core::mrCancel;
     } else if (answer == core::mrNo) {
         for (auto* f : aForms)
             if (!aWholeClient || f->DataChanged())
@@ -144,6 +144,9 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         return false;
     } catch (const clients::EClientSaveError& e) {
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
+        return false;
+    } catch (const db::ENewerDatabase& e) {
+        tellDatabaseChanged(e.message());
         return false;
     } catch (const db::EDBError& e) {
         hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(), QStringLiteral("Save"));
@@ -229,6 +232,8 @@ void TfrmMaster::refreshFileView()
                 // without the names it cannot read.
                 if (!db::IsConnectionLost(e))
                     throw;
+            } catch (const db::ENewerDatabase& e) {
+                tellDatabaseChanged(e.message());
             }
         }
     }

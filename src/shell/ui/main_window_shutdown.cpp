@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <utility>
+
 namespace qarn::shell {
 
 bool TfrmMaster::CloseQuery()
@@ -279,14 +281,34 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         else
             hooks_.errorBox(text, QStringLiteral("Database Server Not Reached"));
     }
-    if (aDisconnect) {
-        FDisconnecting = true;
-        detachDataHelpers();
-        // The store's live datasets belong to this connection.
-        clients::FreeDmMaster();
-        db_->Disconnect();
-        FDisconnecting = false;
-    }
+    if (aDisconnect)
+        letGoOfDatabase();
+}
+
+void TfrmMaster::letGoOfDatabase()
+{
+    FDisconnecting = true;
+    detachDataHelpers();
+    // The store's live datasets belong to this connection.
+    clients::FreeDmMaster();
+    db_->Disconnect();
+    FDisconnecting = false;
+}
+
+void TfrmMaster::tellDatabaseChanged(const QString& aText)
+{
+    if (!std::exchange(databaseChangedTold_, true))
+        hooks_.errorBox(aText, QStringLiteral("Database Changed on the Server"));
+}
+
+void TfrmMaster::leaveChangedDatabase()
+{
+    if (!db_ || !db_->Connected())
+        return;
+    // Their changes cannot be written to it any more: the windows go without asking.
+    CloseChildren();
+    letGoOfDatabase();
+    UpdateMenuControls(false, true);
 }
 
 } // namespace qarn::shell

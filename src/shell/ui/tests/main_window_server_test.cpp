@@ -529,6 +529,63 @@ TEST_F(MainWindowOnServer, ExitAfterANewerVersionUpdatedTheDatabaseMeanwhileWrit
     EXPECT_EQ(autoBackups, 0);
 }
 
+// The server restarted while a change was pending, and another version changed the database
+// meanwhile (a newer one brought it up to date, or one restored an older backup): the first use
+// (a save, or the File view) says so once, in the start's own words; nothing is written, and the
+// program goes on without the database as after such a start: the File view opens and Exit
+// closes without a further word.
+struct TChangedElsewhere {
+    const char* name;
+    const char* sql; // %1: the highest step this version knows
+    const char* told;
+    bool fileViewFirst; // the first use after the change is the File view, not a save
+};
+
+void PrintTo(const TChangedElsewhere& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowOnServerChangedByAnotherVersion : public MainWindowOnServer, public ::testing::WithParamInterface<TChangedElsewhere> {};
+
+TEST_P(MainWindowOnServerChangedByAnotherVersion, TheFirstUseSaysSoOnceAndExitWorks)
+{
+    const int client = clients::dmMaster().ClientID();
+    editLastName(QStringLiteral("Pending"));
+    ASSERT_TRUE(server().Restart());
+    QString sql = QString::fromLatin1(GetParam().sql);
+    if (sql.contains(QLatin1String("%1")))
+        sql = sql.arg(db::KnownSchemaStep() + 1);
+    ASSERT_TRUE(server().RunSqlElsewhere(database, sql));
+    if (GetParam().fileViewFirst) {
+        window->ShowFileView(true);
+        EXPECT_TRUE(window->FileViewVisible());
+        window->ShowFileView(false);
+    }
+    window->SaveData(true);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QLatin1String(GetParam().told))) << errors[0].toStdString();
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    QCoreApplication::processEvents();
+    window->SaveData(true);
+    window->ShowFileView(true);
+    EXPECT_TRUE(window->FileViewVisible());
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(autoBackups, 0);
+    auto other = testsupport::OpenDatabase(database);
+    EXPECT_NE(testsupport::QueryText(*other, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)),
+              QStringLiteral("Pending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, MainWindowOnServerChangedByAnotherVersion,
+    ::testing::Values(TChangedElsewhere{"Newer", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", false},
+                      TChangedElsewhere{"Older", "delete from VersionInfo where Version_ID = (select max(Version_ID) from VersionInfo)",
+                                        "was changed while this workstation had no connection to it", false},
+                      TChangedElsewhere{"NewerMetInTheFileView", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", true}),
+    [](const ::testing::TestParamInfo<TChangedElsewhere>& info) { return std::string(info.param.name); });
+
 // The real program on the server's database, asked to stop (as at the end of a session) while
 // the database is shut down on the server: it ends with code 0 and without a fault in its exit
 // handlers, and what it could not write is said in its own words, not the engine's.
