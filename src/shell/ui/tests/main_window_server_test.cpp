@@ -212,10 +212,15 @@ TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersARe
 // open window, and the next save writes; the window opened again shows the stored value too.
 class MainWindowOnServerWithQuickGap : public MainWindowOnServer {
 protected:
+    static void SetUpTestSuite()
+    {
+        programList = std::make_unique<test::KeptProgramList>();
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() { programList.reset(); }
     void SetUp() override
     {
         InstallSupportDatabases();
-        RegisterProgramWindows();
         MainWindowOnServer::SetUp();
     }
     void TearDown() override
@@ -256,7 +261,7 @@ protected:
                    *other, QStringLiteral("select PaycheckValue from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(client))
             .toInt();
     }
-    test::KeptProgramList programList;
+    static inline std::unique_ptr<test::KeptProgramList> programList;
 };
 
 TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClientInTheOpenWindow)
@@ -321,31 +326,14 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
 // The connection lost while the workstation stays open (the server restarted, or the database shut
 // down and brought back online): every program of the ribbon opened as the first use after it opens,
 // with the wait for the server on screen as the program has it.
-class MainWindowOnServerAfterAnOutage : public MainWindowOnServer, public ::testing::WithParamInterface<const char*> {
+class MainWindowOnServerAfterAnOutage : public MainWindowOnServerWithQuickGap, public ::testing::WithParamInterface<const char*> {
 protected:
-    static void SetUpTestSuite()
-    {
-        programList = std::make_unique<test::KeptProgramList>();
-        RegisterProgramWindows();
-    }
-    static void TearDownTestSuite() { programList.reset(); }
-    void SetUp() override
-    {
-        InstallSupportDatabases();
-        MainWindowOnServer::SetUp();
-    }
-    void TearDown() override
-    {
-        MainWindowOnServer::TearDown();
-        clients::SetEmployerStoreDatabase(nullptr);
-    }
     bool outage()
     {
         if (std::string(GetParam()) == "Restart")
             return server().Restart();
         return server().ShutDownDatabase(database) && server().BringDatabaseOnline(database);
     }
-    static inline std::unique_ptr<test::KeptProgramList> programList;
 };
 
 TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
