@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace qarn::shell {
 
@@ -115,12 +116,19 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
 {
     for (auto* f : forms)
         f->FinishEditing();
+    // The save may wait for the server, which lets events through: a window closed meanwhile
+    // stays until the save is over, and what it holds is not written any more.
+    std::vector<std::unique_ptr<TCalculateForm::TOwnModalLoop>> holds;
+    for (auto* f : forms)
+        holds.push_back(std::make_unique<TCalculateForm::TOwnModalLoop>(*f));
     auto passes = [&] {
-        for (auto* f : forms)
+        std::vector<TCalculateForm*> open;
+        std::ranges::copy_if(forms, std::back_inserter(open), [](const TCalculateForm* f) { return !f->ClosedMeanwhile(); });
+        for (auto* f : open)
             f->BeforeSave();
-        for (auto* f : forms)
+        for (auto* f : open)
             f->SaveClient();
-        for (auto* f : forms)
+        for (auto* f : open)
             f->AfterSave();
         if (aWholeClient && clients::dmMasterExists()) {
             clients::dmMaster().SaveData();
