@@ -122,11 +122,12 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
         bool written;
         bool showMessage; // the adviser's earlier "do not show this again"
     };
+    // Switched off first: the settings outlive the test, and the next one meets the backup on.
     const Case cases[] = {
+        {"switched off", false, 0, 30, false, true},
         {"weekly, a week and a bit ago", true, 7, 7.01, true, true},
         {"weekly, exactly a week ago", true, 7, 7.0 - 1e-6, false, true},
         {"every close, a moment ago", true, 0, 0.001, true, false},
-        {"switched off", false, 0, 30, false, true},
     };
     for (const Case& c : cases) {
         if (!window)
