@@ -202,7 +202,12 @@ TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::
         UpdateMenuControls(false, false);
         FFormReady = true;
         db_ = std::make_unique<db::TDBAccess>();
-        db_->OnDBConnStatusChanged = [this] { RefreshClientBanner(); };
+        db_->OnDBConnStatusChanged = [this] {
+            // Connected (again): a database another version changed is no longer the one in use.
+            if (db_->Connected())
+                databaseChangedElsewhere_ = databaseChangedTold_ = false;
+            RefreshClientBanner();
+        };
         // Met by whatever use reconnected, which says so; the database is left once that use is over.
         db_->OnChangedByAnotherVersion = [this] {
             if (!std::exchange(databaseChangedElsewhere_, true))

@@ -101,7 +101,7 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
     if (answer == core::mrYes) {
         // A failed save keeps the client: its changes are still pending, and leaving would lose them.
         if ((aWholeClient || !aForms.empty()) && !saveClientData(aForms, aWholeClient))
-            return databaseChangedElsewhere_ ? core::mrNo : core::mrCancel;
+            return core::mrCancel;
     } else if (answer == core::mrNo) {
         for (auto* f : aForms)
             if (!aWholeClient || f->DataChanged())

@@ -40,16 +40,17 @@ bool TfrmMaster::CloseQuery()
     // Reports being generated keep the program open.
     if (printPage_ && printPage_->GeneratingReport())
         return false;
-    const int answer = CheckForChangesToSave(false);
-    FClosing = answer != core::mrCancel;
-    if (answer != core::mrCancel) {
+    // A database another version changed takes none of the changes: leaving it loses nothing more.
+    const bool leaving = CheckForChangesToSave(false) != core::mrCancel || databaseChangedElsewhere_;
+    FClosing = leaving;
+    if (leaving) {
         if (PrintPageVisible())
             ClosePrintPage();
         CloseChildren();
         SaveMainFormPosition();
         ShowFileView(false);
     }
-    return answer != core::mrCancel;
+    return leaving;
 }
 
 void TfrmMaster::SaveMainFormPosition()
@@ -272,7 +273,7 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         if (FNoQuestions)
             core::reportError(QStringLiteral("Database Changed on the Server"), refused);
         else
-            hooks_.errorBox(refused, QStringLiteral("Database Changed on the Server"));
+            tellDatabaseChanged(refused);
     }
     if (!unreachable.isEmpty()) {
         const QString text = DatabaseAwayAtExitText(db_->ConnectionParams().server, shutDown, autoBackupPutOff_);

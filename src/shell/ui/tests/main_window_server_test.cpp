@@ -526,7 +526,7 @@ struct TChangedElsewhere {
     const char* name;
     const char* sql; // %1: the highest step this version knows
     const char* told;
-    bool fileViewFirst; // the first use after the change is the File view, not a save
+    enum TFirstUse { Save, FileView, Exit } firstUse; // what meets the change first
 };
 
 void PrintTo(const TChangedElsewhere& c, std::ostream* os) { *os << c.name; }
@@ -542,21 +542,32 @@ TEST_P(MainWindowOnServerChangedByAnotherVersion, TheFirstUseSaysSoOnceAndExitWo
     if (sql.contains(QLatin1String("%1")))
         sql = sql.arg(db::KnownSchemaStep() + 1);
     ASSERT_TRUE(server().RunSqlElsewhere(database, sql));
-    if (GetParam().fileViewFirst) {
+    switch (GetParam().firstUse) {
+    case TChangedElsewhere::FileView:
         window->ShowFileView(true);
         EXPECT_TRUE(window->FileViewVisible());
         window->ShowFileView(false);
+        window->SaveData(true);
+        break;
+    case TChangedElsewhere::Exit:
+        // Yes to saving the changes: they cannot be written, and the program closes all the same.
+        answer = core::mrYes;
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+        break;
+    case TChangedElsewhere::Save: window->SaveData(true); break;
     }
-    window->SaveData(true);
     ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
     EXPECT_TRUE(errors[0].contains(QLatin1String(GetParam().told))) << errors[0].toStdString();
     EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
     QCoreApplication::processEvents();
-    window->SaveData(true);
-    window->ShowFileView(true);
-    EXPECT_TRUE(window->FileViewVisible());
-    EXPECT_TRUE(window->close());
-    EXPECT_FALSE(window->isVisible());
+    if (GetParam().firstUse != TChangedElsewhere::Exit) {
+        window->SaveData(true);
+        window->ShowFileView(true);
+        EXPECT_TRUE(window->FileViewVisible());
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+    }
     EXPECT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
     EXPECT_EQ(autoBackups, 0);
     auto other = testsupport::OpenDatabase(database);
@@ -567,11 +578,13 @@ TEST_P(MainWindowOnServerChangedByAnotherVersion, TheFirstUseSaysSoOnceAndExitWo
 INSTANTIATE_TEST_SUITE_P(
     Versions, MainWindowOnServerChangedByAnotherVersion,
     ::testing::Values(TChangedElsewhere{"Newer", "insert into VersionInfo (Version_ID) values (%1)",
-                                        "was brought up to date by a newer version of LIN", false},
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::Save},
                       TChangedElsewhere{"Older", "delete from VersionInfo where Version_ID = (select max(Version_ID) from VersionInfo)",
-                                        "was changed while this workstation had no connection to it", false},
+                                        "was changed while this workstation had no connection to it", TChangedElsewhere::Save},
                       TChangedElsewhere{"NewerMetInTheFileView", "insert into VersionInfo (Version_ID) values (%1)",
-                                        "was brought up to date by a newer version of LIN", true}),
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::FileView},
+                      TChangedElsewhere{"NewerMetByTheExit", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::Exit}),
     [](const ::testing::TestParamInfo<TChangedElsewhere>& info) { return std::string(info.param.name); });
 
 // The real program on the server's database, asked to stop (as at the end of a session) while
