@@ -82,6 +82,8 @@ void TDBAccess::checkReconnectedSchema()
     if (now == checkedSchemaStep_)
         return;
     const int known = KnownSchemaStep();
+    if (OnChangedByAnotherVersion)
+        OnChangedByAnotherVersion();
     throw ENewerDatabase(now > known ? NewerDatabaseText(conn_->DatabaseName, now, known)
                                      : QStringLiteral("The database \"%1\" was changed while this workstation had no connection to it: "
                                                       "its structure is at step %2, and it was at step %3 when this program started "

@@ -60,6 +60,9 @@ public:
     // After every reconnect (those of ReconnectIfLost and those a use of the connection makes
     // when it finds the server answering again), with what the server said of the old one.
     std::function<void(TDBConnection::TLossCause)> OnReconnected;
+    // When a reconnect finds the database changed by another version of the program meanwhile:
+    // the connection stays lost and the use that reconnected gets ENewerDatabase.
+    std::function<void()> OnChangedByAnotherVersion;
     TDBConnectionTypeEnum ConnectionType() const;
     int ErrorCode() const { return errorCode_; }
     // The error code of a connect refused because another copy of the program is restoring the

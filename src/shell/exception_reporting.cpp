@@ -53,6 +53,9 @@ TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aExceptio
         // The server stopped or the database was shut down: no fault of the program to report.
         if (db::IsConnectionLost(e))
             known(false, QStringLiteral("Database Server Not Reached"), db::ConnectionLostText(aServer));
+    } catch (const db::ENewerDatabase&) {
+        // Another version changed the database meanwhile: the program leaves it, as the text says.
+        known(false, QStringLiteral("Database Changed on the Server"), aMessage);
     } catch (const plans::EPensionRangeException&) {
         known(false, QStringLiteral("Value out of range"), aMessage);
     } catch (const std::bad_alloc&) {

@@ -22,7 +22,7 @@ struct TKnownExceptionMessage {
 };
 
 // The kinds the program answers itself: network errors, a database server that cannot be reached
-// (aServer names it), plan values out of range, lack of memory and system errors. aClassName
+// (aServer names it), a database another version changed meanwhile, plan values out of range, lack of memory and system errors. aClassName
 // is the exception's class as reports name it.
 TKnownExceptionMessage KnownExceptionMessage(const std::exception_ptr& aException, const QString& aClassName, const QString& aMessage,
                                              const QString& aServer = {});

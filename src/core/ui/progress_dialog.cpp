@@ -32,12 +32,21 @@ TfrmProgressDlg::TfrmProgressDlg(QWidget* parent, bool allowCancel)
     layout->addWidget(bar2_);
     if (allowCancel) {
         cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-        connect(cancel_, &QPushButton::clicked, this, [this] {
-            cancelled_ = true;
-            cancel_->setEnabled(false);
-        });
+        connect(cancel_, &QPushButton::clicked, this, &TfrmProgressDlg::cancel);
         layout->addWidget(cancel_, 0, Qt::AlignRight);
     }
+}
+
+void TfrmProgressDlg::cancel()
+{
+    cancelled_ = true;
+    cancel_->setEnabled(false);
+}
+
+void TfrmProgressDlg::reject()
+{
+    if (cancel_)
+        cancel();
 }
 
 void TfrmProgressDlg::SetTitle(const QString& title)

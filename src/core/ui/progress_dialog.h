@@ -25,10 +25,16 @@ public:
     int Progress() const;
     int Progress2() const;
     bool Progress2Visible() const;
-    // True once the user pressed Cancel; the running operation polls it.
+    // True once the user pressed Cancel (or Escape, or the close box); the running operation
+    // polls it. The box stays up until the operation hides or frees it.
     bool Cancelled() const { return cancelled_; }
 
+protected:
+    // Escape and the close box: what Cancel does, nothing where there is no Cancel.
+    void reject() override;
+
 private:
+    void cancel();
     void repaintNow();
 
     QLabel* status_;

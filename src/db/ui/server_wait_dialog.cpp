@@ -8,24 +8,42 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 namespace qarn::db {
 
 namespace {
 
 // Shown only when a connection takes longer than this: a server that answers at once shows nothing.
 constexpr int kShowAfterMs = 400;
+constexpr auto kPollInterval = std::chrono::milliseconds(25);
+
+int& waitsWithoutEvents()
+{
+    static int count = 0;
+    return count;
+}
 
 } // namespace
+
+TWaitWithoutEvents::TWaitWithoutEvents() { ++waitsWithoutEvents(); }
+TWaitWithoutEvents::~TWaitWithoutEvents() { --waitsWithoutEvents(); }
 
 bool WaitForServerOnScreen(const QString& server, int seconds, const std::function<bool()>& finished)
 {
     if (finished())
         return true;
+    if (waitsWithoutEvents() > 0) {
+        while (!finished())
+            std::this_thread::sleep_for(kPollInterval);
+        return true;
+    }
     QEventLoop loop;
     bool cancelled = false;
     QPointer<QProgressDialog> dialog;
     QTimer poll;
-    poll.setInterval(25);
+    poll.setInterval(kPollInterval);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (finished())
             loop.quit();

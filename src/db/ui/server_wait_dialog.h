@@ -15,4 +15,14 @@ bool WaitForServerOnScreen(const QString& server, int seconds, const std::functi
 // Makes it the database layer's wait for the rest of the run.
 void InstallServerWaitDialog();
 
+// While one is held (a window is being built), the wait shows nothing and runs no event loop:
+// queued calls of the half-made window would run inside its constructor.
+class TWaitWithoutEvents {
+public:
+    TWaitWithoutEvents();
+    ~TWaitWithoutEvents();
+    TWaitWithoutEvents(const TWaitWithoutEvents&) = delete;
+    TWaitWithoutEvents& operator=(const TWaitWithoutEvents&) = delete;
+};
+
 } // namespace qarn::db

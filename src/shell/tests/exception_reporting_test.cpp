@@ -129,7 +129,9 @@ TEST_F(ExceptionReportingTest, KnownKindsGetTheirMessageAndNoReport)
     ini.SetSaveBugReports(true);
     r.Handle(raised(plans::EPensionRangeException(QStringLiteral("boom")), QStringLiteral("EPensionRangeException")));
     r.Handle(raised(std::system_error(std::make_error_code(std::errc::io_error)), QStringLiteral("std::system_error")));
-    EXPECT_EQ(j.known, (QStringList{QStringLiteral("Value out of range: boom"), QStringLiteral("System Error: boom")}));
+    r.Handle(raised(db::ENewerDatabase(QStringLiteral("boom")), QStringLiteral("qarn::db::ENewerDatabase")));
+    EXPECT_EQ(j.known, (QStringList{QStringLiteral("Value out of range: boom"), QStringLiteral("System Error: boom"),
+                                    QStringLiteral("Database Changed on the Server: boom")}));
     EXPECT_EQ(j.boxes, 0);
     EXPECT_TRUE(j.saved.isEmpty());
     EXPECT_TRUE(j.sends.isEmpty());

@@ -10,6 +10,7 @@
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/dialogs_above_tools.h"
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
@@ -75,6 +76,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace qarn::shell {
 namespace {
@@ -202,7 +204,17 @@ TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::
         UpdateMenuControls(false, false);
         FFormReady = true;
         db_ = std::make_unique<db::TDBAccess>();
-        db_->OnDBConnStatusChanged = [this] { RefreshClientBanner(); };
+        db_->OnDBConnStatusChanged = [this] {
+            // Connected (again): a database another version changed is no longer the one in use.
+            if (db_->Connected())
+                databaseChangedElsewhere_ = databaseChangedTold_ = false;
+            RefreshClientBanner();
+        };
+        // Met by whatever use reconnected, which says so; the database is left once that use is over.
+        db_->OnChangedByAnotherVersion = [this] {
+            if (!std::exchange(databaseChangedElsewhere_, true))
+                core::QueueCall(this, [this] { leaveChangedDatabase(); });
+        };
         // Told where it does not stand in the way: a reconnect can come in the middle of any use.
         db_->OnReconnected = [this](db::TDBConnection::TLossCause cause) {
             const QString text = db::ReconnectedText(cause == db::TDBConnection::TLossCause::Restored,
@@ -213,6 +225,7 @@ TfrmMaster::TfrmMaster(TShellHooks hooks) : TQARNBaseForm(nullptr), hooks_(std::
         clients::TCalculateForm::SetClientNameProvider(
             [] { return clients::dmMasterExists() ? clients::dmMaster().ClientSpouseName() : QString(); });
         core::SetModalBackdropHost(this);
+        core::KeepDialogsAboveToolWindows();
         InstallHelpKey();
         connect(ribbon_, &TRibbon::activeTabChanged, this, [this] { UpdateRibbonTabControls(); });
         connect(ribbon_, &TRibbon::debugToggleClicked, this, [this] { SetDebugTabsVisible(!DebugTabsVisible()); });

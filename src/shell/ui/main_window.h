@@ -320,6 +320,13 @@ private:
     // settings (in memory; the keyring keeps it if one answers); false when cancelled.
     bool askDatabasePassword(bool aAgain);
     void detachDataHelpers();
+    // The client store and the connection let go of, nothing written.
+    void letGoOfDatabase();
+    // Another version changed the database while the connection was lost: the program goes on
+    // without it, as after a start that met it.
+    void leaveChangedDatabase();
+    // Says so, once.
+    void tellDatabaseChanged(const QString& aText);
     void runAutoBackup(const QString& folder);
     void createBackstagePages();
     void setupAgents();
@@ -399,6 +406,9 @@ private:
     bool FStartupDone = false;
     bool FClosing = false;
     bool FDisconnecting = false;
+    // The database was found changed by another version: nothing more is written to it.
+    bool databaseChangedElsewhere_ = false;
+    bool databaseChangedTold_ = false;
     bool FOpeningProgram = false;
     bool FExiting = false;
     bool FNoQuestions = false;

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -148,11 +149,18 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
 {
     for (auto* f : forms)
         f->FinishEditing();
-    const bool store = clients::dmMasterExists();
+    // The save may wait for the server, which lets events through: a window closed meanwhile
+    // stays until the save is over, and what it holds is not written any more.
+    std::vector<std::unique_ptr<TCalculateForm::TOwnModalLoop>> holds;
+    for (auto* f : forms)
+        holds.push_back(std::make_unique<TCalculateForm::TOwnModalLoop>(*f));
     // Each window's part is its own: what it posts of the shared rows is what it changed, and
     // what it writes back of them unchanged does not undo another window's change.
     auto each = [&](void (TCalculateForm::*aPass)()) {
         for (auto* f : forms) {
+            if (f->ClosedMeanwhile())
+                continue;
+            const bool store = clients::dmMasterExists();
             std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
             if (store)
                 owner.emplace(clients::dmMaster().SharedEdits(), f);
@@ -165,7 +173,7 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         each(&TCalculateForm::BeforeSave);
         each(&TCalculateForm::SaveClient);
         each(&TCalculateForm::AfterSave);
-        if (aWholeClient && store) {
+        if (aWholeClient && clients::dmMasterExists()) {
             clients::dmMaster().SaveData();
             clients::dmMaster().PostClientSpouseDS();
         }
@@ -188,6 +196,9 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         return false;
     } catch (const clients::EClientSaveError& e) {
         hooks_.errorBox(e.message(), QStringLiteral("Save"));
+        return false;
+    } catch (const db::ENewerDatabase& e) {
+        tellDatabaseChanged(e.message());
         return false;
     } catch (const db::EDBError& e) {
         hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(), QStringLiteral("Save"));
@@ -305,6 +316,8 @@ void TfrmMaster::refreshFileView()
                 // without the names it cannot read.
                 if (!db::IsConnectionLost(e))
                     throw;
+            } catch (const db::ENewerDatabase& e) {
+                tellDatabaseChanged(e.message());
             }
         }
     }

@@ -28,6 +28,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace qarn::shell {
 
 namespace {
@@ -40,17 +43,30 @@ QStringList& windowPipelineNames()
     return names;
 }
 
-void registerWindowPipelines(reports::TQARNPrintCentre& centre, QObject* window)
+void registerWindowPipelines(reports::TQARNPrintCentre& centre, QObject* window, QObject* page)
 {
     report::PipelineRegistry& registry = centre.Pipelines();
     for (const QString& name : windowPipelineNames())
         registry.remove(name);
     windowPipelineNames().clear();
-    if (auto* provider = dynamic_cast<reports::TReportDataProvider*>(window))
-        for (report::DataPipeline* p : provider->ReportPipelines()) {
-            registry.add(p);
-            windowPipelineNames() << p->name();
-        }
+    auto* provider = dynamic_cast<reports::TReportDataProvider*>(window);
+    if (!provider)
+        return;
+    std::vector<std::pair<QString, report::DataPipeline*>> added;
+    for (report::DataPipeline* p : provider->ReportPipelines()) {
+        registry.add(p);
+        windowPipelineNames() << p->name();
+        added.emplace_back(p->name(), p);
+    }
+    // The pipelines go with their window: once it has closed, nothing the page prints or
+    // previews reads them (those a later print put under the same names stay).
+    QObject::connect(window, &QObject::destroyed, page, [&registry, added] {
+        for (const auto& [name, pipeline] : added)
+            if (registry.find(name) == pipeline) {
+                registry.remove(name);
+                windowPipelineNames().removeAll(name);
+            }
+    });
 }
 
 // A page of the main window with a way back to the working windows; the page's content goes
@@ -157,7 +173,7 @@ void TfrmMaster::PrintReports()
         cannotPrint();
         return;
     }
-    registerWindowPipelines(printPage_->Centre(), window);
+    registerWindowPipelines(printPage_->Centre(), window, printPage_);
     window->GetReportInfo(printPage_->Reports());
     try {
         printPage_->PrepareDisplay();

@@ -4,6 +4,7 @@
 #include "core/ui/ui_queue.h"
 #include "db/db_access.h"
 #include "db/db_errors.h"
+#include "db/ui/server_wait_dialog.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -194,6 +195,11 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
     }
     TCalculateForm* form = nullptr;
     try {
+        // A connection the server let go is made again before the window is built: its
+        // constructor reads the database, and a wait for the server there would run its queued
+        // calls on the half-made window.
+        db_->ReconnectIfLost();
+        db::TWaitWithoutEvents building;
         form = cls->Create(nullptr);
     } catch (const core::EQARNError& e) {
         HideSplash();

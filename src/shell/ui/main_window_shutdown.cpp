@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <utility>
+
 namespace qarn::shell {
 
 bool TfrmMaster::CloseQuery()
@@ -38,16 +40,17 @@ bool TfrmMaster::CloseQuery()
     // Reports being generated keep the program open.
     if (printPage_ && printPage_->GeneratingReport())
         return false;
-    const int answer = CheckForChangesToSave(false);
-    FClosing = answer != core::mrCancel;
-    if (answer != core::mrCancel) {
+    // A database another version changed takes none of the changes: leaving it loses nothing more.
+    const bool leaving = CheckForChangesToSave(false) != core::mrCancel || databaseChangedElsewhere_;
+    FClosing = leaving;
+    if (leaving) {
         if (PrintPageVisible())
             ClosePrintPage();
         CloseChildren();
         SaveMainFormPosition();
         ShowFileView(false);
     }
-    return answer != core::mrCancel;
+    return leaving;
 }
 
 void TfrmMaster::SaveMainFormPosition()
@@ -121,6 +124,9 @@ void TfrmMaster::runAutoBackup(const QString& folder)
 
     core::TfrmProgressDlg progress(nullptr, true);
     progress.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The data is closed already: while the backup lets events through, its Cancel is all that
+    // takes input, not the ribbon's commands.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.SetTitle(QStringLiteral("Creating Local Backup of Client Data"));
     progress.SetStatus(QStringLiteral("Preparing..."));
     progress.show();
@@ -264,7 +270,7 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         if (FNoQuestions)
             core::reportError(QStringLiteral("Database Changed on the Server"), refused);
         else
-            hooks_.errorBox(refused, QStringLiteral("Database Changed on the Server"));
+            tellDatabaseChanged(refused);
     }
     if (!unreachable.isEmpty()) {
         const QString text = DatabaseAwayAtExitText(db_->ConnectionParams().server, shutDown, autoBackupPutOff_);
@@ -274,14 +280,34 @@ void TfrmMaster::DisconnectData(bool aDisconnect)
         else
             hooks_.errorBox(text, caption);
     }
-    if (aDisconnect) {
-        FDisconnecting = true;
-        detachDataHelpers();
-        // The store's live datasets belong to this connection.
-        clients::FreeDmMaster();
-        db_->Disconnect();
-        FDisconnecting = false;
-    }
+    if (aDisconnect)
+        letGoOfDatabase();
+}
+
+void TfrmMaster::letGoOfDatabase()
+{
+    FDisconnecting = true;
+    detachDataHelpers();
+    // The store's live datasets belong to this connection.
+    clients::FreeDmMaster();
+    db_->Disconnect();
+    FDisconnecting = false;
+}
+
+void TfrmMaster::tellDatabaseChanged(const QString& aText)
+{
+    if (!std::exchange(databaseChangedTold_, true))
+        hooks_.errorBox(aText, QStringLiteral("Database Changed on the Server"));
+}
+
+void TfrmMaster::leaveChangedDatabase()
+{
+    if (!db_ || !db_->Connected())
+        return;
+    // Their changes cannot be written to it any more: the windows go without asking.
+    CloseChildren();
+    letGoOfDatabase();
+    UpdateMenuControls(false, true);
 }
 
 } // namespace qarn::shell

@@ -55,6 +55,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <optional>
+
 namespace qarn::socialsecurity {
 
 using core::Money;
@@ -610,8 +612,13 @@ bool TfrmSSCalcScenarios::CalculateNow()
         return Calcs()->LastError().isEmpty();
     if (!Calculating())
         StartCalculation();
-    // Modal, so that nothing else (closing this window among it) is done while the run goes on;
-    // the page's own timer loads the scenarios once the run ends.
+    // Modal, so that nothing else is done while the run goes on; the page's own timer loads the
+    // scenarios once the run ends. The window closed meanwhile all the same (another client
+    // chosen) stays until this loop has ended, and the run stops.
+    clients::TCalculateForm* form = owningForm();
+    std::optional<clients::TCalculateForm::TOwnModalLoop> ownLoop;
+    if (form)
+        ownLoop.emplace(*form);
     core::TfrmProgressDlg progress(window(), true);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.SetTitle(S("Corvane Social Security"));
@@ -620,12 +627,20 @@ bool TfrmSSCalcScenarios::CalculateNow()
     while (Calculating()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents); // the page's timer ticks meanwhile
         progress.SetProgress(Calcs()->CalculatingPercent());
-        if (progress.Cancelled()) {
+        if (progress.Cancelled() || (form && form->ClosedMeanwhile())) {
             StopCalculating();
             return false;
         }
     }
-    return Calcs()->LastError().isEmpty();
+    return !(form && form->ClosedMeanwhile()) && Calcs()->LastError().isEmpty();
+}
+
+clients::TCalculateForm* TfrmSSCalcScenarios::owningForm() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* form = qobject_cast<clients::TCalculateForm*>(w))
+            return form;
+    return nullptr;
 }
 
 void TfrmSSCalcScenarios::StopCalculating()

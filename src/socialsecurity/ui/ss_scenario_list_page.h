@@ -30,6 +30,10 @@ class QChart;
 class QChartView;
 QT_END_NAMESPACE
 
+namespace qarn::clients {
+class TCalculateForm;
+}
+
 namespace qarn::socialsecurity {
 
 // The month-by-month grid of one scenario: the date band and one band per person.
@@ -125,6 +129,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    clients::TCalculateForm* owningForm() const;
     void ApplyPanelWidth();
     void StartCalculation();
     void tmrCalculatingTimer();

@@ -3,12 +3,16 @@
 #include "core/ui/program_style.h"
 #include "core/ui/progress_dialog.h"
 #include "core/ui/skin_colors.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qarn::core {
 namespace {
@@ -80,6 +84,34 @@ TEST(ProgressDialog, SecondBarShowsOnlyAboveZero)
     dlg.SetProgress2(0);
     EXPECT_FALSE(dlg.Progress2Visible());
     EXPECT_FALSE(dlg.Cancelled());
+}
+
+// Escape and the window's close box do what Cancel does: the box stays up, says Cancelled, and
+// the running operation ends it. Without a Cancel they do nothing.
+TEST(ProgressDialog, EscapeAndTheCloseBoxDoWhatCancelDoes)
+{
+    struct Case {
+        const char* how;
+        bool allowCancel;
+        std::function<void(TfrmProgressDlg&)> press;
+    };
+    const Case cases[] = {
+        {"Cancel", true, [](TfrmProgressDlg& d) { d.findChild<QPushButton*>()->click(); }},
+        {"Escape", true, [](TfrmProgressDlg& d) { testsupport::PressKey(&d, Qt::Key_Escape); }},
+        {"close box", true, [](TfrmProgressDlg& d) { d.close(); }},
+        {"Escape without Cancel", false, [](TfrmProgressDlg& d) { testsupport::PressKey(&d, Qt::Key_Escape); }},
+        {"close box without Cancel", false, [](TfrmProgressDlg& d) { d.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TfrmProgressDlg dlg(nullptr, c.allowCancel);
+        dlg.show();
+        c.press(dlg);
+        EXPECT_EQ(dlg.Cancelled(), c.allowCancel);
+        EXPECT_TRUE(dlg.isVisible());
+        c.press(dlg);
+        EXPECT_EQ(dlg.Cancelled(), c.allowCancel) << "pressed again";
+    }
 }
 
 TEST(ModalBackground, CoversTheMainWindowWhereItIsWhenShown)

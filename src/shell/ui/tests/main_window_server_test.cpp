@@ -2,9 +2,17 @@
 // meets: the database shut down under an open client (as for a restore) and the server
 // restarted. A save meanwhile keeps the changes, the next one once the server is back writes
 // them, DB Connection's OK connects again, and Exit always closes after asking.
+#include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
+#include "calculators/interest/ui/interest_window.h"
+#include "calculators/mac/ui/mac_window.h"
+#include "calculators/rmd/ui/rmd_calculator_window.h"
+#include "calculators/roth_conversion/ui/roth_conversion_window.h"
+#include "calculators/t72/ui/t72_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "clients/ui/calculate_form_class_list.h"
+#include "clients/ui/client_database_window.h"
 #include "core/command_line.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/backup/ui/backup_restore_windows.h"
@@ -12,6 +20,9 @@
 #include "db/client_database.h"
 #include "db/db_access.h"
 #include "db/db_upgrade_driver.h"
+#include "db/server_attach.h"
+#include "db/ui/server_wait_dialog.h"
+#include "paycheck/ui/paycheck_window.h"
 #include "platform/registry/registry_hive.h"
 #include "platform/registry/registry_ini_file.h"
 #include "quickgap/ui/qg_client_data_frame.h"
@@ -28,6 +39,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
@@ -204,10 +216,15 @@ TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersARe
 // open window, and the next save writes; the window opened again shows the stored value too.
 class MainWindowOnServerWithQuickGap : public MainWindowOnServer {
 protected:
+    static void SetUpTestSuite()
+    {
+        programList = std::make_unique<test::KeptProgramList>();
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() { programList.reset(); }
     void SetUp() override
     {
         InstallSupportDatabases();
-        RegisterProgramWindows();
         MainWindowOnServer::SetUp();
     }
     void TearDown() override
@@ -248,7 +265,7 @@ protected:
                    *other, QStringLiteral("select PaycheckValue from PersonInfo where Client_Id = %1 and Person_Type_Id = 0").arg(client))
             .toInt();
     }
-    test::KeptProgramList programList;
+    static inline std::unique_ptr<test::KeptProgramList> programList;
 };
 
 TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClientInTheOpenWindow)
@@ -312,6 +329,55 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
     }
     QFile::remove(backup);
 }
+
+// The connection lost while the workstation stays open (the server restarted, or the database shut
+// down and brought back online): every program of the ribbon opened as the first use after it opens,
+// with the wait for the server on screen as the program has it.
+class MainWindowOnServerAfterAnOutage : public MainWindowOnServerWithQuickGap, public ::testing::WithParamInterface<const char*> {
+protected:
+    bool outage()
+    {
+        if (std::string(GetParam()) == "Restart")
+            return server().Restart();
+        return server().ShutDownDatabase(database) && server().BringDatabaseOnline(database);
+    }
+};
+
+TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
+{
+    db::InstallServerWaitDialog();
+    const clients::TCalculateFormClass programs[] = {quickgap::QuickGapClass(),
+                                                     socialsecurity::EstSocialSecurityClass(),
+                                                     paycheck::ui::PaycheckClass(),
+                                                     calculators::roth_conversion::CalcRothConversionClass(),
+                                                     calculators::mac::ChildMEAClass(),
+                                                     calculators::interest::InterestCalculatorClass(),
+                                                     calculators::t72::Child72tClass(),
+                                                     calculators::rmd::RMDCalculatorClass(),
+                                                     calculators::tax_deferral::TaxDeferralClass(),
+                                                     calculators::debt_minimizer::DebtMinimizerClass(),
+                                                     clients::ChildDataBaseClass()};
+    for (clients::TCalculateFormClass cls : programs) {
+        SCOPED_TRACE(cls->ClassName.toStdString());
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+        errors.clear();
+        ASSERT_TRUE(outage());
+        window->OpenProgram(cls);
+        bool opened = false;
+        EXPECT_TRUE(test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                opened = opened || (f->Class() == cls && !window->OpeningProgram());
+            return opened;
+        })) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    }
+    window->CloseChildren();
+    db::SetServerWaitHook({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outages, MainWindowOnServerAfterAnOutage, ::testing::Values("Restart", "ShutDownThenOnline"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // File -> Other -> "Backup to File..." of the server's database: the server's own backup service
 // writes it into a folder the server may write to, and the archive's comment names the database
@@ -458,6 +524,76 @@ TEST_F(MainWindowOnServer, ExitAfterANewerVersionUpdatedTheDatabaseMeanwhileWrit
     EXPECT_TRUE(errors[0].contains(QStringLiteral("was brought up to date by a newer version of LIN"))) << errors[0].toStdString();
     EXPECT_EQ(autoBackups, 0);
 }
+
+// The server restarted while a change was pending, and another version changed the database
+// meanwhile (a newer one brought it up to date, or one restored an older backup): the first use
+// (a save, or the File view) says so once, in the start's own words; nothing is written, and the
+// program goes on without the database as after such a start: the File view opens and Exit
+// closes without a further word.
+struct TChangedElsewhere {
+    const char* name;
+    const char* sql; // %1: the highest step this version knows
+    const char* told;
+    enum TFirstUse { Save, FileView, Exit } firstUse; // what meets the change first
+};
+
+void PrintTo(const TChangedElsewhere& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowOnServerChangedByAnotherVersion : public MainWindowOnServer, public ::testing::WithParamInterface<TChangedElsewhere> {};
+
+TEST_P(MainWindowOnServerChangedByAnotherVersion, TheFirstUseSaysSoOnceAndExitWorks)
+{
+    const int client = clients::dmMaster().ClientID();
+    editLastName(QStringLiteral("Pending"));
+    ASSERT_TRUE(server().Restart());
+    QString sql = QString::fromLatin1(GetParam().sql);
+    if (sql.contains(QLatin1String("%1")))
+        sql = sql.arg(db::KnownSchemaStep() + 1);
+    ASSERT_TRUE(server().RunSqlElsewhere(database, sql));
+    switch (GetParam().firstUse) {
+    case TChangedElsewhere::FileView:
+        window->ShowFileView(true);
+        EXPECT_TRUE(window->FileViewVisible());
+        window->ShowFileView(false);
+        window->SaveData(true);
+        break;
+    case TChangedElsewhere::Exit:
+        // Yes to saving the changes: they cannot be written, and the program closes all the same.
+        answer = core::mrYes;
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+        break;
+    case TChangedElsewhere::Save: window->SaveData(true); break;
+    }
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QLatin1String(GetParam().told))) << errors[0].toStdString();
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    QCoreApplication::processEvents();
+    if (GetParam().firstUse != TChangedElsewhere::Exit) {
+        window->SaveData(true);
+        window->ShowFileView(true);
+        EXPECT_TRUE(window->FileViewVisible());
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(autoBackups, 0);
+    auto other = testsupport::OpenDatabase(database);
+    EXPECT_NE(testsupport::QueryText(*other, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)),
+              QStringLiteral("Pending"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, MainWindowOnServerChangedByAnotherVersion,
+    ::testing::Values(TChangedElsewhere{"Newer", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::Save},
+                      TChangedElsewhere{"Older", "delete from VersionInfo where Version_ID = (select max(Version_ID) from VersionInfo)",
+                                        "was changed while this workstation had no connection to it", TChangedElsewhere::Save},
+                      TChangedElsewhere{"NewerMetInTheFileView", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::FileView},
+                      TChangedElsewhere{"NewerMetByTheExit", "insert into VersionInfo (Version_ID) values (%1)",
+                                        "was brought up to date by a newer version of LIN", TChangedElsewhere::Exit}),
+    [](const ::testing::TestParamInfo<TChangedElsewhere>& info) { return std::string(info.param.name); });
 
 // The real program on the server's database, asked to stop (as at the end of a session) while
 // the database is shut down on the server: it ends with code 0 and without a fault in its exit

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/program_folders.h"
+#include "core/ui/progress_dialog.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/stored/shared_db_access.h"
 #include "settings/config_registry.h"
@@ -121,11 +122,12 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
         bool written;
         bool showMessage; // the adviser's earlier "do not show this again"
     };
+    // Switched off first: the settings outlive the test, and the next one meets the backup on.
     const Case cases[] = {
+        {"switched off", false, 0, 30, false, true},
         {"weekly, a week and a bit ago", true, 7, 7.01, true, true},
         {"weekly, exactly a week ago", true, 7, 7.0 - 1e-6, false, true},
         {"every close, a moment ago", true, 0, 0.001, true, false},
-        {"switched off", false, 0, 30, false, true},
     };
     for (const Case& c : cases) {
         if (!window)
@@ -164,6 +166,35 @@ TEST_F(MainWindowShutdown, ADueBackupIsWrittenAtShutDownAndANotDueOneIsNot)
         EXPECT_FALSE(window->DBAccess().Connected()) << c.what;
         window.reset();
     }
+}
+
+// While the automatic backup at exit runs, its progress is the one window that takes input: the
+// ribbon's commands would reach data already closed.
+TEST_F(MainWindowShutdown, OnlyTheBackupsProgressTakesInputWhileTheProgramCloses)
+{
+    auto& setup = backupSetup();
+    setup.AutoBackup = true;
+    setup.BackUpFrequency = 0;
+    setup.SetAutoUpdateBackupDir(backupDir);
+    settings::INIFileConfig().SetLastBackup(core::Clock::now() - 1);
+    bool seen = false, onlyIt = true;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<core::TfrmProgressDlg*>(w);
+            if (!progress || !progress->isVisible() || progress->windowTitle() != QLatin1String("Creating Local Backup of Client Data"))
+                continue;
+            seen = true;
+            onlyIt = onlyIt && QApplication::activeModalWidget() == progress && progress->windowModality() == Qt::ApplicationModal;
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(window->close());
+    watch.stop();
+    ASSERT_TRUE(seen) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(onlyIt);
+    EXPECT_TRUE(QFileInfo::exists(backupDir + QStringLiteral("QARN Backup1.zip"))) << qPrintable(errors.join('\n'));
 }
 
 TEST_F(MainWindowShutdown, AMissingBackupFolderAsksAndCancelKeepsTheProgramOpen)

@@ -4,30 +4,38 @@
 #include "calculators/debt_minimizer/ui/debt_minimizer_window.h"
 #include "calculators/mac/ui/mac_calculate_dialog.h"
 #include "calculators/mac/ui/mac_window.h"
+#include "calculators/tax_deferral/ui/tax_deferral_window.h"
 #include "clients/client_data_store.h"
 #include "clients/ui/calculate_form.h"
 #include "core/command_line.h"
 #include "core/reporter.h"
+#include "core/ui/progress_dialog.h"
 #include "db/db_dataset.h"
 #include "db/stored/person_info_init.h"
 #include "paycheck/ui/paycheck_window.h"
+#include "platform/report/data_pipeline.h"
+#include "platform/report/report_generator.h"
 #include "quickgap/ui/quick_gap_window.h"
+#include "reports/print/report_data_provider.h"
 #include "reports/print/ui/print_centre_page.h"
 #include "reports/report_catalogue.h"
 #include "shell/program_registrations.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
+#include "socialsecurity/ui/ss_person_page.h"
 #include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -263,6 +271,84 @@ TEST_F(PrintCommandsTest, AProgramOpenedWhileThePreviewIsMadeStopsItSafely)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "it goes once the run is over";
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
+// Print from Social Security runs the scenarios first, inside a progress of its own ("Calculating
+// the scenarios to print..."), where the case acts at the progress's first look at events. Escape stops the
+// run as Cancel does; the windows closed meanwhile (another client chosen in the same turn) leave
+// the window there until the progress has ended. Either way nothing is printed.
+TEST_F(PrintCommandsTest, SocialSecurityStoppedOrClosedWhileItsScenariosRunForPrint)
+{
+    giveTheClientAJob();
+    struct Case {
+        const char* how;
+        std::function<void(QWidget* progress)> act;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* progress) { testsupport::PressKey(progress, Qt::Key_Escape); }, false},
+        {"the windows closed", [this](QWidget*) { window->CloseChildren(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto* ss = qobject_cast<socialsecurity::TfrmEstSocialSecurity*>(open(socialsecurity::EstSocialSecurityClass()));
+        ASSERT_NE(ss, nullptr);
+        socialsecurity::TfrmSocialSecurityCalc& host = ss->Host();
+        testsupport::TypeOver(
+            qobject_cast<QAbstractSpinBox*>(host.Pages().Get<socialsecurity::TfrmSSClient>()->Editor(QStringLiteral("ClientSSFRA"))),
+            QStringLiteral("2400"));
+        for (int i = 0; i < host.PageControl()->count(); ++i)
+            if (host.PageControl()->tabText(i) == QLatin1String("Disclosure"))
+                host.SelectPage(i);
+        ASSERT_TRUE(ss->PrintAvailable());
+        QPointer<socialsecurity::TfrmEstSocialSecurity> alive(ss);
+        bool acted = false, keptMeanwhile = false;
+        {
+            testsupport::ModalAnswerer answer(
+                [&](QWidget* modal) {
+                    auto* progress = qobject_cast<core::TfrmProgressDlg*>(modal);
+                    if (acted || !progress || !progress->Status().startsWith(QLatin1String("Calculating the scenarios to print")))
+                        return;
+                    acted = true;
+                    c.act(progress);
+                    keptMeanwhile = !alive.isNull();
+                },
+                0);
+            window->PrintReports();
+        }
+        ASSERT_TRUE(acted) << qPrintable(told.join('\n'));
+        EXPECT_TRUE(keptMeanwhile);
+        EXPECT_FALSE(window->PrintPageVisible());
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(alive.isNull(), c.closes) << "a closed window goes once its progress has ended";
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+        told.clear();
+    }
+}
+
+// A window whose reports the print page was opened for takes its report data with it when it
+// closes after the page was left: a later preview or print reads none of it.
+TEST_F(PrintCommandsTest, AClosedWindowsReportDataLeavesThePrintPage)
+{
+    giveTheClientAJob();
+    TCalculateForm* tax = open(calculators::tax_deferral::TaxDeferralClass());
+    ASSERT_NE(tax, nullptr);
+    auto* provider = dynamic_cast<reports::TReportDataProvider*>(tax);
+    ASSERT_NE(provider, nullptr);
+    window->PrintReports();
+    ASSERT_TRUE(window->PrintPageVisible()) << qPrintable(told.join('\n'));
+    QStringList names;
+    for (report::DataPipeline* p : provider->ReportPipelines())
+        names << p->name();
+    ASSERT_FALSE(names.isEmpty());
+    window->ClosePrintPage();
+    window->CloseChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window->GetCalculatorForms(false).empty());
+    for (const QString& name : names)
+        EXPECT_EQ(window->PrintPage()->Centre().Pipelines().find(name), nullptr) << name.toStdString();
 }
 
 // Print where the window has nothing to print as it stands tells the adviser why: the Social

@@ -5,6 +5,7 @@
 // Every case prints each step before taking it; a failure names the seed and the steps so far.
 // To walk one seed again, longer or shorter:
 //   QARN_WALK_SEED=7 QARN_WALK_STEPS=400 qarn_shell_walk_tests --gtest_filter='*SingleClient*'
+// QARN_WALK_SERVER=1 adds the households on the private test server, which restarts meanwhile.
 // The sanitizer build walks more seeds, longer (QARN_WALK_LONG).
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
@@ -13,6 +14,8 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "db/server_attach.h"
+#include "db/ui/server_wait_dialog.h"
 #include "desktop_stand_in.h"
 #include "quickgap/ui/qg_client_data_frame.h"
 #include "quickgap/ui/qg_editors.h"
@@ -27,6 +30,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "support/shell_test_env.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/random_walk.h"
@@ -159,10 +163,15 @@ struct WalkCase {
     const Household* Home;
     std::uint64_t Seed;
     int Steps = 0; // 0: the default
+    // On the private test server, which also restarts and shuts the database down meanwhile.
+    bool OnServer = false;
 };
 
 // The case as test names show it (not the household's address, which changes from run to run).
-void PrintTo(const WalkCase& aCase, std::ostream* os) { *os << aCase.Home->Name << " seed " << aCase.Seed; }
+void PrintTo(const WalkCase& aCase, std::ostream* os)
+{
+    *os << aCase.Home->Name << " seed " << aCase.Seed << (aCase.OnServer ? " on the server" : "");
+}
 
 std::vector<WalkCase> walkCases()
 {
@@ -175,6 +184,11 @@ std::vector<WalkCase> walkCases()
     // Seeds that once met a fault, walked just past it: New... and "No" to saving closed the working
     // windows while a repaint of them was pending, which the New Client dialog's loop then flushed.
     cases.push_back({&kHouseholds[2], 12, 100});
+    // On the server with its outages, when asked for (QARN_WALK_SERVER=1): under load a walk there
+    // still meets a fault of the Quick Gap's inputs after an outage.
+    if (qEnvironmentVariableIntValue("QARN_WALK_SERVER") == 1)
+        for (const Household& h : kHouseholds)
+            cases.push_back({&h, 1, 0, true});
     return cases;
 }
 
@@ -243,8 +257,19 @@ protected:
         core::setReporter(&boxes);
         InstallSupportDatabases();
         const QString name = QString::fromLatin1(GetParam().Home->Name);
-        core::SetCmdLineParams(
-            {QStringLiteral("/DB:") + test::ClientDatabaseCopy(QStringLiteral("walk_%1_%2.fdb").arg(name).arg(GetParam().Seed))});
+        const QString file = QStringLiteral("walk_%1_%2%3.fdb").arg(name).arg(GetParam().Seed).arg(GetParam().OnServer ? "_server" : "");
+        if (GetParam().OnServer) {
+            QARN_NEED_TEST_SERVER();
+            testsupport::SetActiveBackend(testsupport::DbBackend::Server);
+            database = test::ClientDatabaseCopy(file);
+            testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
+            core::SetCmdLineParams(
+                {QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + testsupport::FirebirdTestServer::Shared().Server()});
+            // The wait for the server on screen, as the program has it.
+            db::InstallServerWaitDialog();
+        } else {
+            core::SetCmdLineParams({QStringLiteral("/DB:") + test::ClientDatabaseCopy(file)});
+        }
         TShellHooks hooks;
         // The program's own message boxes and questions, answered by the walk.
         hooks.exitProcess = [](int) {};
@@ -263,6 +288,10 @@ protected:
 
     void TearDown() override
     {
+        if (GetParam().OnServer && testsupport::FirebirdTestServer::IfStarted()) {
+            db::SetServerWaitHook({});
+            testsupport::FirebirdTestServer::Shared().BringDatabaseOnline(database);
+        }
         walk::CurrentWalk() = nullptr;
         clients::SetEmployerStoreDatabase(nullptr); // the next test's main window has its own database
         window.reset();
@@ -425,6 +454,20 @@ protected:
                                          sub->close();
                                  }};
                      }});
+        // The office's server restarted, or the database shut down and brought back online, while
+        // the program stays open: the next use meets the lost connection.
+        if (GetParam().OnServer)
+            w.AddAction({QStringLiteral("server"), 2, [this](RandomWalk& walk) -> WalkMove {
+                             const bool restart = walk.Random().Chance(50);
+                             return {restart ? QStringLiteral("restarted") : QStringLiteral("database shut down and online again"),
+                                     [this, restart] {
+                                         auto& server = testsupport::FirebirdTestServer::Shared();
+                                         if (restart)
+                                             server.Restart();
+                                         else if (server.ShutDownDatabase(database))
+                                             server.BringDatabaseOnline(database);
+                                     }};
+                         }});
         w.AddAction({QStringLiteral("main window"), 2, [m](RandomWalk& walk) -> WalkMove {
                          const QSize size(640 + walk.Random().Below(1000), 480 + walk.Random().Below(560));
                          QPointer<TfrmMaster> win(m);
@@ -498,6 +541,7 @@ protected:
     core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
+    QString database; // on the server
     int firstClient = 1;
     int otherClient = 0;
 };
@@ -549,7 +593,7 @@ TEST_P(ProgramWalk, NoStepCrashesHangsOrLetsAnExceptionEscape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Households, ProgramWalk, ::testing::ValuesIn(walkCases()), [](const ::testing::TestParamInfo<WalkCase>& info) {
-    return std::string(info.param.Home->Name) + "_seed" + std::to_string(info.param.Seed);
+    return std::string(info.param.Home->Name) + "_seed" + std::to_string(info.param.Seed) + (info.param.OnServer ? "_server" : "");
 });
 
 } // namespace
