@@ -49,17 +49,20 @@ TfrmSetupPayProj::TfrmSetupPayProj(QWidget* owner) : TfrmSetupBase(owner), FSetu
 
     grpArray = new QGroupBox(QStringLiteral("Color Array"), colours);
     auto* ah = new QHBoxLayout(grpArray);
-    auto* af = new QFormLayout;
-    ccbColorArrayLo = new core::TColorButton(grpArray);
-    ccbColorArrayHi = new core::TColorButton(grpArray);
-    icbHighlightOption = new QComboBox(grpArray);
+    // The colours are one block beside the button, so that Tab goes through them before it.
+    auto* arrayFields = new QWidget(grpArray);
+    auto* af = new QFormLayout(arrayFields);
+    af->setContentsMargins(0, 0, 0, 0);
+    ccbColorArrayLo = new core::TColorButton(arrayFields);
+    ccbColorArrayHi = new core::TColorButton(arrayFields);
+    icbHighlightOption = new QComboBox(arrayFields);
     icbHighlightOption->addItems({QStringLiteral("Do not highlight"), QStringLiteral("Highlight Primary Account")});
-    ccbColorArrayHighlight = new core::TColorButton(grpArray);
+    ccbColorArrayHighlight = new core::TColorButton(arrayFields);
     af->addRow(QStringLiteral("Starting Color"), ccbColorArrayLo);
     af->addRow(QStringLiteral("Ending Color"), ccbColorArrayHi);
     af->addRow(QStringLiteral("Account Highlight Option"), icbHighlightOption);
     af->addRow(QStringLiteral("Account Highlight Color"), ccbColorArrayHighlight);
-    ah->addLayout(af);
+    ah->addWidget(arrayFields);
     btnAssignArrayDefaults = new QPushButton(QStringLiteral("Assigned\nDefaults"), grpArray);
     ah->addWidget(btnAssignArrayDefaults, 0, Qt::AlignTop);
     ah->addStretch();

@@ -38,11 +38,16 @@ TfrmSetupReports::TfrmSetupReports(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmSetupReports"));
     SetHelpContext(kHelpContext);
+    // Each column is a block of its own, so that Tab goes down the left column before the right.
     auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    auto* leftColumn = new QWidget(this);
+    auto* rightColumn = new QWidget(this);
+    auto* left = new QVBoxLayout(leftColumn);
+    auto* right = new QVBoxLayout(rightColumn);
+    for (QBoxLayout* column : {left, right})
+        column->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(leftColumn, 1);
+    columns->addWidget(rightColumn, 1);
 
     QGroupBox* general = group(left, QStringLiteral("General Settings"));
     addBox(general, QStringLiteral("Allow Saving Archive Report to File"), &TReportsSetup::AllowArchiveToFile);

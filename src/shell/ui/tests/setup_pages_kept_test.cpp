@@ -11,6 +11,7 @@
 #include "support/shell_test_env.h"
 #include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
+#include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/round_trip.h"
 
@@ -252,6 +253,21 @@ TEST_P(SetupPageKept, WhatIsTypedOverEachFieldIsKeptAfterOKAndARestart)
     settings::Config()->LoadFromStream(&stored);
     EXPECT_EQ(onPage(path, nothing, true), set) << "after the next start";
     EXPECT_TRUE(reporter.messages().empty()) << reporter.messages().front().text.toStdString();
+}
+
+// Tab goes from field to field in the order the page shows them, and Shift+Tab back (the editor
+// as large as on an adviser's screen, so that no page scrolls while it is walked).
+TEST_P(SetupPageKept, TabFollowsTheOrderThePageShows)
+{
+    settings::TfrmSetup editor;
+    editor.SetFocusDelay(0);
+    editor.SetInitialSetup(QString::fromLatin1(GetParam()));
+    editor.setMinimumSize(1200, 900); // larger than the test's screen, which the editor else keeps to
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TabOrderReport(&editor), "");
+    editor.CancelButton()->click();
+    QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, SetupPageKept,
