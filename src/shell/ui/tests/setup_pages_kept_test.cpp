@@ -14,10 +14,12 @@
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/round_trip.h"
+#include "testsupport/typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -268,6 +271,41 @@ TEST_P(SetupPageKept, TabFollowsTheOrderThePageShows)
     EXPECT_EQ(testsupport::TabOrderReport(&editor), "");
     editor.CancelButton()->click();
     QApplication::processEvents();
+}
+
+// Enter in any one-line field of the page is OK, as in every dialog; the fields it was not are
+// listed.
+TEST_P(SetupPageKept, EnterInEachFieldIsOK)
+{
+    const QString path = QString::fromLatin1(GetParam());
+    QStringList notOK;
+    for (int index = 0, count = 1; index < count; ++index) {
+        settings::TfrmSetup editor;
+        editor.SetFocusDelay(0);
+        editor.SetInitialSetup(path);
+        QString pressed;
+        QTimer::singleShot(0, &editor, [&] {
+            QList<QWidget*> fields;
+            for (QWidget* w : editor.PageArea()->findChildren<QWidget*>()) {
+                const bool oneLine = (qobject_cast<QLineEdit*>(w) && !insideEditor(w)) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                     qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w);
+                if (oneLine && w->isVisible() && w->isEnabled())
+                    fields << w;
+            }
+            count = static_cast<int>(fields.size());
+            if (index < count) {
+                QWidget* field = fields[index];
+                pressed = nameOf(field, index);
+                field->setFocus();
+                testsupport::PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : field, Qt::Key_Return);
+            }
+            if (editor.isVisible())
+                editor.CancelButton()->click();
+        });
+        if (editor.ShowModal() != core::mrOk && !pressed.isEmpty())
+            notOK << pressed;
+    }
+    EXPECT_EQ(notOK.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, SetupPageKept,
