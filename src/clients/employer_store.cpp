@@ -4,6 +4,7 @@
 #include "core/diagnostic_log.h"
 #include "core/errors.h"
 #include "core/name_compare.h"
+#include "core/startup_hooks.h"
 #include "db/db_access.h"
 #include "db/stored/shared_db_access.h"
 #include "plans/vocabulary/retire_fund_types.h"
@@ -84,7 +85,11 @@ public:
 
 TdmEmployer::TdmEmployer(db::TDBAccess& aDB) : FDB(aDB) { FillMissingPlanTypes(); }
 
-void TdmEmployer::SetStateTableValidator(std::function<int(int)> aValidator) { stateValidator() = std::move(aValidator); }
+void TdmEmployer::SetStateTableValidator(std::function<int(int)> aValidator)
+{
+    core::NoteStartupHook("TdmEmployer::SetStateTableValidator", bool(aValidator));
+    stateValidator() = std::move(aValidator);
+}
 
 const QStringList& TdmEmployer::FixedColumns()
 {

@@ -5,6 +5,7 @@
 #include "core/exception_class_name.h"
 #include "core/file_helpers.h"
 #include "core/format.h"
+#include "core/startup_hooks.h"
 
 #include <QFile>
 #include <QStorageInfo>
@@ -210,7 +211,11 @@ QString GetRegisteredOwnerText(int flags)
     return text;
 }
 
-void SetScreenSizeProvider(std::function<QSize()> provider) { screenSizeProvider() = std::move(provider); }
+void SetScreenSizeProvider(std::function<QSize()> provider)
+{
+    NoteStartupHook("core::SetScreenSizeProvider", bool(provider));
+    screenSizeProvider() = std::move(provider);
+}
 
 QString GetSystemInfoText()
 {

@@ -1,6 +1,7 @@
 // Attachment, default transaction and database information of one connection.
 #include "db/db_connection.h"
 
+#include "core/file_use_lock.h"
 #include "core/main_ended.h"
 #include "db/db_dataset.h"
 #include "db/db_transaction.h"
@@ -144,6 +145,8 @@ void TDBConnection::DropParked()
     if (st->getState() & IStatus::STATE_ERRORS)
         parked_->release();
     parked_ = nullptr;
+    if (!attachment_)
+        fileUse_.reset();
 }
 
 void TDBConnection::Connect()
@@ -182,10 +185,18 @@ IAttachment* TDBConnection::attach()
         st.check();
         return AttachToServer(server, name, block, Options.connectTimeout);
     }
+    std::shared_ptr<core::FileUse> use;
+    try {
+        use = core::FileUse::Acquire(DatabaseName);
+    } catch (...) {
+        dpb->dispose();
+        throw;
+    }
     IAttachment* att = fb::provider()->attachDatabase(st.get(), name.constData(), dpb->getBufferLength(st.get()), dpb->getBuffer(st.get()));
     fb::ShutDownEngineAtExit();
     dpb->dispose();
     st.check();
+    fileUse_ = std::move(use);
     return att;
 }
 
@@ -332,6 +343,7 @@ void TDBConnection::Disconnect()
     }
     attachment_ = nullptr;
     identity_ = 0;
+    fileUse_.reset();
 }
 
 QByteArray TDBConnection::info(unsigned char item)

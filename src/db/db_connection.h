@@ -11,6 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace qarn::core {
+class FileUse;
+}
+
 namespace qarn::db {
 
 class TDBDataset;
@@ -133,6 +137,8 @@ private:
     QString key() const;
     Firebird::IAttachment* attachment_ = nullptr;
     Firebird::IAttachment* parked_ = nullptr;
+    // While a file of this machine is attached (or parked): another copy does not restore over it.
+    std::shared_ptr<core::FileUse> fileUse_;
     // Attachments the server lost, kept until this connection goes (see Reconnect).
     std::vector<Firebird::IAttachment*> lost_;
     QString parkedKey_;

@@ -285,13 +285,17 @@ void TBaseActAccumulator::EndDateProcessing(const TAccumDate& d, bool aDepositIn
             }
         }
         if (FHasInhertiedRMDs && FAccumValues) {
+            // The planned withdrawals wait for a year-end balance; what the law requires is due in
+            // the first year projected too, on today's balance.
             const Money b = FAccumValues->EOYBalance(d.Year - 1);
-            if (b > Money()) {
-                dist = std::min(GetInheritedRMD(d.Year, b, FAccumBalance), FAccumBalance);
-                FAccumBalance = std::max(Money(), FAccumBalance - dist);
-            }
+            if (b > Money())
+                dist = GetInheritedRMD(d.Year, b, FAccumBalance);
+            else if (const Money today = FAccumValues->RMDBaseBalance(d.Year); today > Money())
+                dist = GetInheritedRequiredRMD(d.Year, today, FAccumBalance);
+            dist = std::min(dist, FAccumBalance);
+            FAccumBalance = std::max(Money(), FAccumBalance - dist);
         } else if (FHasOwnerRMDs && FAccumValues) {
-            const Money b = FAccumValues->EOYBalance(d.Year - 1);
+            const Money b = FAccumValues->RMDBaseBalance(d.Year);
             if (b > Money()) {
                 dist = std::clamp(GetOwnerRMD(d.Year, b), Money(), std::max(FAccumBalance, Money()));
                 FAccumBalance -= dist;

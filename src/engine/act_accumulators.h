@@ -49,6 +49,9 @@ public:
     virtual Money GetEELimitedContrib(Money aTransfers);
     virtual Money GetEEContribForMatch(const TAccumDate&, Money aEEContrib) { return aEEContrib; }
     virtual Money GetInheritedRMD(int aCurrentYear, Money aEOYBalance, Money aBalance) { return Money(); }
+    // What the law alone requires of an inherited account in a year, without the beneficiary's own
+    // planned withdrawals.
+    virtual Money GetInheritedRequiredRMD(int aCurrentYear, Money aEOYBalance, Money aBalance) { return Money(); }
     // The owner's own RMD of a year before retirement from the balance at the end of the year before.
     virtual Money GetOwnerRMD(int aCurrentYear, Money aEOYBalance) { return Money(); }
     virtual Money GetBaseERContrib(const TAccumDate&) { return Money(); }

@@ -82,6 +82,7 @@ void TCashValueAccount::DoMonthsCleared(TActRetireMonths& aMonths)
 {
     TRetireAccount::DoMonthsCleared(aMonths);
     distStarted_ = false;
+    inheritedMonthlyYear_ = 0;
 }
 
 bool TCashValueAccount::HasBalance()
@@ -244,6 +245,7 @@ void TCashValueAccount::Calculate()
     TRetireAccount::Calculate();
     distStarted_ = false;
     inheritedMonthly_ = Money();
+    inheritedMonthlyYear_ = 0;
     survivorFactor_ = PayoutMethod() == RPM::rpmAnnuitize && AnnuityReduceMethod() != TAnnuitySurvivorReduceMethod::asrmNone
                           ? 1.0 - AnnuityReduceValue() / 100.0
                           : 0.0;
@@ -264,7 +266,7 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
     rmdDue_ = Money();
     if (isAnnuity(PayoutMethod()) || !person_)
         return;
-    if (RMDMethod() == plans::rarmRMD) {
+    if (TakesOwnerRMDs()) {
         // The year's RMD divides the balance at the end of the year before by the factor of the age
         // reached in the year itself, as in every later January.
         const double eoyAge = core::YearsToEndOfYearOf(person_->DOB(), aDate);
@@ -274,10 +276,15 @@ void TCashValueAccount::CalcRetireYearRMD(DateTime aDate)
                                              SpouseBeneficiaryEOYAge(person_, core::YearOf(aDate)));
         }
     } else if (RMDMethod() == plans::rarmInheritedRMD && person_->RetireMonth() < 12) {
-        const Money b = PreRetireValues().ItemizedValues().EOYBalance(person_->RetireYear() - 1);
+        const Money b = PreRetireValues().ItemizedValues().RMDBaseBalance(person_->RetireYear());
         if (b > Money())
-            rmdDue_ = TRMDCalcClass::QuickCalcInheritedRMD(person_->BirthYear(), RMDYearInherited(), person_->RetireYear(), b);
+            rmdDue_ = InheritedRMDDue(person_->RetireYear(), b, b);
     }
+}
+
+Money TCashValueAccount::InheritedRMDDue(int aYear, Money aEOYBalance, Money) const
+{
+    return person_ ? TRMDCalcClass::QuickCalcInheritedRMD(person_->BirthYear(), RMDYearInherited(), aYear, aEOYBalance) : Money();
 }
 
 Money TCashValueAccount::annuityPayment(Money aBalance) const
@@ -368,11 +375,12 @@ void TCashValueAccount::BeginMonth(TRetireMonthContext& aContext)
     }
     const TActRetireMonth& last = *months.Last();
     if (RMDMethod() != plans::rarmNone && last.Balance() > Money() && !annuityMonth && aContext.Month == 1 && AllowRMDCalc(aContext)) {
-        if (RMDMethod() == plans::rarmRMD && aContext.RMDRequired)
+        if (TakesOwnerRMDs() && aContext.RMDRequired)
             rmdDue_ = RMDCalc().QuickCalcRMD(aContext.RMDBirthYear, aContext.RMDAge, last.Balance(), aContext.RMDSpouseEOYAge);
-        else if (RMDMethod() == plans::rarmInheritedRMD && person_)
-            rmdDue_ = TRMDCalcClass::QuickCalcInheritedRMD(person_->BirthYear(), RMDYearInherited(), last.Year() + 1,
-                                                           EOYBalanceForYear(last.Year()));
+        else if (RMDMethod() == plans::rarmInheritedRMD) {
+            const Money eoy = EOYBalanceForYear(last.Year());
+            rmdDue_ = InheritedRMDDue(last.Year() + 1, eoy, eoy);
+        }
     }
     double f = 1.0;
     if (!annuityMonth && MonthGrowth(aContext, f)) {
@@ -414,10 +422,11 @@ Money TCashValueAccount::RequestFunds(TRetireMonthContext& aContext, double& aPe
         Money payout;
         if (aContext.Year == TRMDCalcClass::InheritedTenYearDeadline(RMDYearInherited()) && aContext.Month == 12)
             payout = b;
-        else if (b > Money() && (aContext.Month == 1 || months.Count() == 1))
+        else if (b > Money() && (aContext.Month == 1 || inheritedMonthlyYear_ != aContext.Year)) {
             payout = inheritedMonthly_ = CalcInheritedDist(aContext.Year, aContext.Month, b, aContext.Date);
-        else if (b > Money())
-            // The amount set in January (or the first month) is paid in each month of the year.
+            inheritedMonthlyYear_ = aContext.Year;
+        } else if (b > Money())
+            // The amount set in January (or the first month paid) is paid in each month of the year.
             payout = inheritedMonthly_;
         r = std::min(payout, b);
         last.SetDistNoBalanceAdj(RT::rartRequired, r);

@@ -50,6 +50,10 @@ public:
     double GrowthROR() const override { return PayoutROR(); }
     virtual Money CurrentBalance() { return Money(); }
     virtual int RMDMethod() const = 0;
+    // A Roth account owes no RMDs during its owner's life (IRC 408A(c)(5); 402A(d)(5) from 2024),
+    // whatever its RMD setting says; its beneficiaries' do apply.
+    virtual bool IsRothAccount() const { return false; }
+    bool TakesOwnerRMDs() const { return RMDMethod() == plans::rarmRMD && !IsRothAccount(); }
     virtual int RMDYearInherited() const { return 0; }
     virtual bool CalcOtherPayout(bool aFirst, Money& aValue) { return false; }
     virtual bool RequestOtherFunds(TRetireMonthContext& aContext, Money& aAmount, Money& aBalance) { return false; }
@@ -58,6 +62,9 @@ public:
     virtual bool ContribFlag() const { return true; }
     virtual bool ContribFlag2() const { return true; }
     virtual Money CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate) { return Money(); }
+    // The least an inherited account must pay out in aYear (aEOYBalance: the balance at the end of
+    // the year before; aBalance: the balance now).
+    virtual Money InheritedRMDDue(int aYear, Money aEOYBalance, Money aBalance) const;
     virtual TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const;
     virtual double AnnuityReduceValue() const;
     virtual bool MonthGrowth(TRetireMonthContext& aContext, double& aFactor) { return true; }
@@ -143,6 +150,7 @@ private:
     Money rmdDue_;
     Money startingBalance_;
     Money inheritedMonthly_;
+    int inheritedMonthlyYear_ = 0; // the year inheritedMonthly_ was set for
     bool distStarted_ = false;
     DateTime ownerRetireDate_{-1.0};
     double marketResponsivePercent_ = 0;

@@ -148,6 +148,14 @@ Money TPreRetireBalances::EOYBalance(int aYear) const
     return Money();
 }
 
+Money TPreRetireBalances::RMDBaseBalance(int aYear) const
+{
+    const Money b = EOYBalance(aYear - 1);
+    if (b == Money() && !items_.empty() && items_.front().Year() == aYear)
+        return items_.front().TotalBalance();
+    return b;
+}
+
 Money TPreRetireBalances::ContribsForYear(int aYear) const
 {
     Money s;

@@ -118,6 +118,9 @@ public:
     const TPreRetireBalance* ItemNearestDate(DateTime aDate) const;
     Money BalanceForDate(DateTime aDate) const;
     Money EOYBalance(int aYear) const;
+    // The balance a year's RMD divides: the one at the end of the year before; the first year
+    // projected has none, and the starting balance stands in.
+    Money RMDBaseBalance(int aYear) const;
     Money ContribsForYear(int aYear) const;
     Money EEContribForYear(int aYear) const;
     void AddAllValues(const TPreRetireBalances& aPreRetireValues);

@@ -65,8 +65,7 @@ void TSavingsActAccumulator::Initialize(DateTime aBalanceDate)
     // The owner's own RMDs before retirement: those of an IRA, whose required beginning date does
     // not wait for retirement, and the retirement year's of another plan when it ends with the
     // year (see GetOwnerRMD).
-    FHasOwnerRMDs = FCashValueAct && FPerson && FCashValueAct->RMDMethod() == plans::rarmRMD &&
-                    FSavingsAct->AccumTaxType() != plans::TDCRetireActTaxType::rattRoth;
+    FHasOwnerRMDs = FCashValueAct && FPerson && FCashValueAct->TakesOwnerRMDs();
     FOnGetInheritedRMD = nullptr;
     if (FHasInhertiedRMDs) {
         ISavingsActAccum* act = FSavingsAct;
@@ -169,6 +168,11 @@ Money TSavingsActAccumulator::GetInheritedRMD(int aCurrentYear, Money aEOYBalanc
     if (!FHasInhertiedRMDs || !FOnGetInheritedRMD)
         return Money();
     return FOnGetInheritedRMD(*this, aEOYBalance, aBalance, aCurrentYear);
+}
+
+Money TSavingsActAccumulator::GetInheritedRequiredRMD(int aCurrentYear, Money aEOYBalance, Money aBalance)
+{
+    return FHasInhertiedRMDs && FCashValueAct ? FCashValueAct->InheritedRMDDue(aCurrentYear, aEOYBalance, aBalance) : Money();
 }
 
 } // namespace qarn::engine

@@ -66,6 +66,7 @@ public:
     int GetEEContribLimitSortOrder() const override;
     double GetAnnualFeePercent(const TAccumDate& aDate) override;
     Money GetInheritedRMD(int aCurrentYear, Money aEOYBalance, Money aBalance) override;
+    Money GetInheritedRequiredRMD(int aCurrentYear, Money aEOYBalance, Money aBalance) override;
     Money GetOwnerRMD(int aCurrentYear, Money aEOYBalance) override;
 
     ISavingsActAccum* SavingsAct() const { return FSavingsAct; }

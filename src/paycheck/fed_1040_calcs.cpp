@@ -326,10 +326,10 @@ void TFed1040Return::Calculate()
     if (useYTD && calcs_->ClientYTDValues.HasYTDData()) {
         const TPaycheckYTDValues& y = calcs_->ClientYTDValues;
         clientIncome_ = y.NetIncome();
-        medicareWages_ += y.Income() + y.AddIncome() - y.Sec125();
+        medicareWages_ += y.MedicareWages();
         clientIncomeLog_.Add(QStringLiteral("YTD Income"), clientIncome_);
         clientTSA_ = y.TSA();
-        taxWithheld_ += y.FederalTaxes();
+        taxWithheld_ += y.FederalTaxes() + y.AddMedicareWithheld();
         stateTaxWithheld_ = y.StateTaxes();
     } else {
         clientIncome_ = clientTSA_ = stateTaxWithheld_ = Money();
@@ -344,10 +344,10 @@ void TFed1040Return::Calculate()
     if (calcs_->IncludeSpousePaycheck() && useYTD && calcs_->SpouseYTDValues.HasYTDData()) {
         const TPaycheckYTDValues& y = calcs_->SpouseYTDValues;
         spouseIncome_ = y.NetIncome();
-        medicareWages_ += y.Income() + y.AddIncome() - y.Sec125();
+        medicareWages_ += y.MedicareWages();
         spouseIncomeLog_.Add(QStringLiteral("YTD Income"), spouseIncome_);
         spouseTSA_ = y.TSA();
-        taxWithheld_ += y.FederalTaxes();
+        taxWithheld_ += y.FederalTaxes() + y.AddMedicareWithheld();
         stateTaxWithheld_ += y.StateTaxes();
     }
     if (calcs_->SpouseAnnual.Include()) {

@@ -1,6 +1,7 @@
 #include "paycheck/pay_calc_data.h"
 
 #include "core/diagnostic_log.h"
+#include "core/shared_enums.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "db/db_statement.h"
@@ -430,8 +431,14 @@ void TdmPayCalc::createDefaultPaycheck(TClientSpouse aCS)
     for (const char* c :
          {"FEDALLOW", "STATEALLOW", "STATEADDALLOW", "SP_METHOD_ID", "SP_METHOD", "FICAMETHOD_ID", "STATEMETHOD_ID", "YTD_CHECKNO"})
         p.integer(QString::fromLatin1(c), 0);
-    p.text(QStringLiteral("FEDSTATUS"), QStringLiteral("Married"));
-    p.text(QStringLiteral("STSTATUS"), QStringLiteral("Married"));
+    // A single client's withholding starts single, everyone else's married.
+    db::TDBDataset& client = master_.MasterDataset();
+    const bool single = aCS == TClientSpouse::csClient && client.Active() && !client.IsEmpty() &&
+                        client.FieldByName(QStringLiteral("Marital_Status")).AsInteger() ==
+                            static_cast<int>(core::TMaritalStatus::msSingle);
+    const QString status = single ? QStringLiteral("Single") : QStringLiteral("Married");
+    p.text(QStringLiteral("FEDSTATUS"), status);
+    p.text(QStringLiteral("STSTATUS"), status);
     p.integer(QStringLiteral("SP_NUMCHECKS"), 3);
     p.integer(QStringLiteral("SP_AFTERCHECK"), 6);
     for (const char* c :

@@ -7,18 +7,13 @@
 #include "core/number_text.h"
 #include "core/reporter.h"
 #include "core/ss_yearly_constants.h"
+#include "paycheck/additional_medicare.h"
 #include "paycheck/paycheck.h"
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/vocabulary/contrib_limits.h"
 
 namespace qarn::paycheck {
-
-namespace {
-// Additional Medicare tax on wages above this amount from one employer.
-constexpr double kAdditionalMedicareThreshold = 200000.0;
-constexpr double kAdditionalMedicareRate = 0.9;
-} // namespace
 
 class TPaycheckCalculation {
 public:
@@ -204,7 +199,8 @@ void TPaycheckCalculation::checkpoint(int n)
     summerDone_ = true;
 }
 
-// Wages of this year paid before this paycheck, for the year-to-date FICA method: the person's
+// Wages of this year paid before this paycheck, for the year-to-date FICA method and the
+// additional Medicare withholding: the person's
 // year-to-date wages subject to FICA, plus this paycheck's FICA wages for every check between the
 // last paid one and this one (the 1040 estimate numbers the checks of the rest of the year).
 Money TPaycheckCalculation::ficaWagesBefore(Money aCheckWages) const
@@ -240,7 +236,7 @@ void TPaycheckCalculation::ficaMedicare()
     // Publication 15: Social Security stops at the year's wage base and the employee's additional
     // Medicare starts above 200,000 of this employer's wages, both counted over the year.
     const bool yearToDate = method == TFICACalcMethod::fcmUseYTDIncome && er;
-    const Money before = yearToDate ? ficaWagesBefore(base) : Money();
+    const Money before = er && !average ? ficaWagesBefore(base) : Money();
     const bool custom = p.ficaRateMethod_ == TFICARateMethod::frmUseCustomValues || !er;
     p.ficaCalc_ = Money();
     if (er && !hf->HideFICA()) {
@@ -263,17 +259,9 @@ void TPaycheckCalculation::ficaMedicare()
         p.medicareCalc_ = Money();
     } else {
         p.medicareCalc_ = PercentOf(base, custom ? p.medicareRate_ : er->UsedMedicareRate());
-        // Averaged over the year, the pay share above the additional-Medicare threshold is taxed too.
-        if (average) {
-            const Money over = base - RoundCents(kAdditionalMedicareThreshold / er->PayPerYear());
-            if (over > Money())
-                p.addMedicareCalc_ = PercentOf(over, kAdditionalMedicareRate);
-        } else if (yearToDate) {
-            const Money threshold = Money::fromDouble(kAdditionalMedicareThreshold);
-            const Money over = std::max(before + base - threshold, Money()) - std::max(before - threshold, Money());
-            if (over > Money())
-                p.addMedicareCalc_ = PercentOf(over, kAdditionalMedicareRate);
-        }
+        // The employer must withhold the additional Medicare tax whichever way the adviser has
+        // FICA figured: on the average pay share, else on the wages of the year to this check.
+        p.addMedicareCalc_ = average ? AddMedicareWithheldAveraged(base, er->PayPerYear()) : AddMedicareWithheld(before, base);
         p.medicareCalc_ += p.addMedicareCalc_;
     }
 }

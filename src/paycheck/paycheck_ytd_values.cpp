@@ -1,6 +1,7 @@
 #include "paycheck/paycheck_ytd_values.h"
 
 #include "core/numbers.h"
+#include "paycheck/additional_medicare.h"
 
 #include <cmath>
 
@@ -26,6 +27,8 @@ void TPaycheckYTDValues::Assign(const TPaycheckYTDValues& s)
     four57_ = s.four57_;
     tsa_ = s.tsa_;
 }
+
+Money TPaycheckYTDValues::AddMedicareWithheld() const { return paycheck::AddMedicareWithheld(Money(), MedicareWages()); }
 
 void TPaycheckYTDValues::SetManual(bool v)
 {

@@ -27,6 +27,9 @@ public:
     TEvent OnDataChanged;
     bool HasYTDData() const { return checkNo_ > 0; }
     Money NetIncome() const { return income_ + addIncome_ - sec125_ - tsa_ - four57_ - pension_; }
+    Money MedicareWages() const { return income_ + addIncome_ - sec125_; }
+    // What the employer has withheld so far of the additional Medicare tax.
+    Money AddMedicareWithheld() const;
 
     bool Manual() const { return manual_; }
     void SetManual(bool v);

@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/startup_hooks.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/db_pipeline.h"
 #include "platform/report/report.h"
@@ -272,7 +273,11 @@ void UpdateChartImage(const QString& aName, ReportComponent* aDrawImage)
     }
 }
 
-void SetPhraseBookLookup(std::function<QString(const QString&, const QString&)> aLookup) { gPhraseBook = std::move(aLookup); }
+void SetPhraseBookLookup(std::function<QString(const QString&, const QString&)> aLookup)
+{
+    core::NoteStartupHook("reports::SetPhraseBookLookup", bool(aLookup));
+    gPhraseBook = std::move(aLookup);
+}
 
 QString GetValueInBook(const QString& aBookType, const QString& aKeyValue)
 {

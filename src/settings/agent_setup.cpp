@@ -4,6 +4,7 @@
 #include "core/reporter.h"
 #include "core/text_helpers.h"
 #include "platform/registry/registry_ini_file.h"
+#include "settings/config_registry.h"
 
 namespace qarn::settings {
 
@@ -73,6 +74,13 @@ void TAgentSetup::Save()
 }
 
 QString TAgentSetup::Name() const { return (GetFirstName() + QLatin1Char(' ') + GetLastName()).trimmed(); }
+
+QString CurrentAgentName()
+{
+    TConfig* config = Config();
+    const auto* agent = config ? config->GetAs<TAgentSetup>(QStringLiteral("Agents")) : nullptr;
+    return agent ? agent->Name() : QString();
+}
 
 QString TAgentSetup::FullName() const
 {

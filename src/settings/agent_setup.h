@@ -47,4 +47,7 @@ private:
     QString FFirstName, FLastName;
 };
 
+// The logged-in agent's name ("First Last"); empty before a login.
+QString CurrentAgentName();
+
 } // namespace qarn::settings

@@ -1,5 +1,6 @@
 #include "settings/system_setup.h"
 
+#include "core/startup_hooks.h"
 #include "platform/registry/registry_ini_file.h"
 #include "settings/config_registry.h"
 
@@ -18,7 +19,11 @@ std::function<void()>& numLockHandler()
 }
 } // namespace
 
-void TSystemSetup::SetNumLockHandler(std::function<void()> turnOn) { numLockHandler() = std::move(turnOn); }
+void TSystemSetup::SetNumLockHandler(std::function<void()> turnOn)
+{
+    core::NoteStartupHook("TSystemSetup::SetNumLockHandler", bool(turnOn));
+    numLockHandler() = std::move(turnOn);
+}
 
 TSystemSetup::TSystemSetup(core::MemIni* aINIFile) : TBaseConfig(aINIFile)
 {

@@ -21,6 +21,7 @@
 #include "engine/retire_tax_table_settings.h"
 #include "federal/annuity/federal_account_factory.h"
 #include "federal/tsp/tsp_historical_data.h"
+#include "paycheck/default_employer_taxes.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan_script_libraries.h"
 #include "remote/setup_updates.h"
@@ -64,6 +65,12 @@ void RegisterProgramParts()
     // A new person's plan is the default retirement plan only while the plan data holds it.
     db::stored::TBaseDBInit::SetPlanIdExistsFunc(
         [](int aPlanID, std::uint8_t aFilter) { return plans::GetPensionPlanIDExists(aPlanID, aFilter != 0); });
+    // A new paycheck starts with the default employer file's state table and local taxes.
+    db::stored::TBaseDBInit::SetLoadEmployerTaxesFunc([](int aEmployerID) {
+        clients::TEmployer employer;
+        clients::dmEmployer().LoadEmployer(aEmployerID, employer);
+        return db::stored::TDefaultEmployerTaxes{employer.StateTaxTableID(), paycheck::DefaultLocalTaxesText(employer)};
+    });
     // Employer files check their state table against the tax tables, which sit above them.
     clients::TdmEmployer::SetStateTableValidator([](int aID) { return tax::TaxTables().ValidTaxTableID(aID); });
     // and take their states' deduction rules (the defaults of a new file) from the tax data.

@@ -314,8 +314,13 @@ void TTaxedPaycheck::calculate()
     ++calculating_;
     struct Finish {
         TTaxedPaycheck& p;
+        bool noPay;
         ~Finish()
         {
+            // No pay, no tax: a schedule whose constants carry a credit would otherwise withhold
+            // from nothing (scripts may change the income, so the pay passed in decides).
+            if (noPay)
+                p.taxDue_ = Money();
             p.activeStatus_ = nullptr;
             p.note(QStringLiteral("Tax Due: %m"), {p.taxDue_});
             if (core::CodeSiteLoggingOn())
@@ -324,7 +329,7 @@ void TTaxedPaycheck::calculate()
                 --p.calculating_;
             p.dirty_ = false;
         }
-    } finish{*this};
+    } finish{*this, income_ <= Money()};
 
     if (taxYear_)
         taxYear_->AddObject(kTaxesObject, this);
@@ -346,7 +351,6 @@ void TTaxedPaycheck::calculate()
                         : QStringLiteral("Tax table %1 (\"%2\") holds no tax year").arg(taxTableID_).arg(tableName_);
         return;
     }
-
     if (taxYear_->HasScripting()) {
         note(QStringLiteral("<TAX YEAR SCRIPTING>"));
         pending_.AddStrings(taxYear_->TMSScript());

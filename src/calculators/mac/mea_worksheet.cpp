@@ -214,10 +214,14 @@ void TdmMEA::build403b(TMEAPrintItems& aOverview, TMEAPrintItems& aCalcs)
     const double n3 = std::min(f403b_402gLimit_, f403b_415cLimit_);
     const TMatureSaverAppliedTo msat = input_->MatureSaverAppliedTo();
     const bool catchUp = input_->CurrAge() >= 50 && (msat == TMatureSaverAppliedTo::msat403b || msat == TMatureSaverAppliedTo::msatBoth);
-    const double n4 = catchUp ? catchupAmount_ : 0.0;
+    // A catch-up is limited to the pay left after the other elective deferrals (IRC
+    // 414(v)(2)(A)(ii)): without pay there is none.
+    const double catchUpRoom = std::max(f403b_IncludableComp_ - std::max(n3, 0.0), 0.0);
+    const double n4 = std::min(catchUp ? catchupAmount_ : 0.0, catchUpRoom);
     // A client of 60 to 63 gets the higher catch-up on a line of its own, after line 4.
-    const double higher = catchUp ? higherCatchUp() : 0.0;
-    const int k = higher > 0 ? 1 : 0;
+    const double higherAtAge = catchUp ? higherCatchUp() : 0.0;
+    const double higher = std::min(higherAtAge, catchUpRoom - n4);
+    const int k = higherAtAge > 0 ? 1 : 0;
     const double n6 = input_->EEThisYear401k().toDouble();
     const double n7 = input_->EEThisYearOther().toDouble();
     f403b_MAC_ = n3 + n4 + higher - (n6 + n7);

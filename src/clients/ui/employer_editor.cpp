@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/name_compare.h"
 #include "core/name_tables.h"
+#include "core/startup_hooks.h"
 #include "core/string_list.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
@@ -124,6 +125,7 @@ std::vector<std::pair<int, QString>> TfrmEmployer::StateTables()
 
 void TfrmEmployer::SetStateTableSource(std::function<std::vector<std::pair<int, QString>>()> aSource)
 {
+    core::NoteStartupHook("TfrmEmployer::SetStateTableSource", bool(aSource));
     stateTableSource() = std::move(aSource);
 }
 

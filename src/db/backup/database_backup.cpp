@@ -6,6 +6,7 @@
 #include "core/private_files.h"
 #include "core/program_files.h"
 #include "core/program_folders.h"
+#include "core/system_info.h"
 #include "db/backup/backup_file_series.h"
 #include "db/backup/database_file_check.h"
 #include "db/backup/work_file_leftovers.h"
@@ -19,7 +20,6 @@
 
 #include <future>
 #include <memory>
-#include <optional>
 
 namespace qarn::db {
 
@@ -96,6 +96,11 @@ void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionPa
 
 QString TFBBackupData::FirstNumberedName(const QString& fileName) { return NumberedPattern(fileName).arg(1); }
 
+QString TFBBackupData::UncompressedBackupName(const QString& aDestFile)
+{
+    return withSuffix(FirstNumberedName(aDestFile), QStringLiteral(".fbk"));
+}
+
 QString TFBBackupData::ArchiveComment(const QString& entryName) const
 {
     // A server's database is named as the server knows it ("server:path or alias"); a path of
@@ -104,7 +109,8 @@ QString TFBBackupData::ArchiveComment(const QString& entryName) const
                                                                          : QFileInfo(SourceFileName()).absoluteFilePath();
     return core::Format(QStringLiteral("%s backup data.\r\nDate: %s.\r\nAgent: %s.\r\n%s%s\r\n%s\r\n%s%s=%s\r\n"),
                         {kProgramName, core::FormatDateTime(QStringLiteral("mmm dd, yyyy hh:nn"), core::Clock::now()), agentName_,
-                         QStringLiteral("DB_NAME:"), database, systemInfoText_, contentLine_, QStringLiteral("BACKUP_FILE"), entryName});
+                         QStringLiteral("DB_NAME:"), database, systemInfoText_ ? *systemInfoText_ : core::GetSystemInfoText(), contentLine_,
+                         QStringLiteral("BACKUP_FILE"), entryName});
 }
 
 void TFBBackupData::BackupData(const QString& aSourceFile, const QString& aDestFile, TProgressEvent aProgressCallback, QString& aErrorMsg)
@@ -131,6 +137,7 @@ void TFBBackupData::execute(QString& aErrorMsg)
     Errors().Clear();
     cancelled_ = false;
     RemoveBackupLeftovers(DestFileName());
+    RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
     // Everything is written under working names beside the destination; the series is only
     // rotated once the new archive is whole, so a run that is stopped leaves the copies as they were.
     const QString working = BackupWorkingName(DestFileName());
@@ -151,34 +158,43 @@ void TFBBackupData::execute(QString& aErrorMsg)
     } cleanup{backupFile, true};
 
     // Read before and after: a table equal in both is what the backup's snapshot holds too.
-    // Another workstation may write meanwhile: the tables it changed carry no check rather
-    // than a wrong one. The snapshot before is taken before the backup's own.
-    std::optional<ContentBeforeBackup> reading;
-    if (compressBackup_)
-        reading.emplace(login(remotePorocal_), SourceFileName());
-    const bool completed = backupDatabase(SourceFileName(), backupFile);
-    if (Errors().Count() > 0) {
-        aErrorMsg = Errors().Text().trimmed();
-        return;
-    }
-    if (cancelled_ || !completed) {
-        Errors().Add(QStringLiteral("User cancelled backup."));
-        return;
-    }
-    if (!compressBackup_) {
-        const QString target = withSuffix(DestFileName(), QStringLiteral(".fbk"));
-        if (!rotateAndPlace(backupFile, target, aErrorMsg))
-            return;
-        SetDestFileName(target);
-        return;
-    }
-    const DatabaseContent before = reading->take();
+    // Another workstation may write meanwhile: the backup is made again for a check of every
+    // table, and after the last try the tables it changed carry no check rather than a wrong
+    // one. The snapshot before is taken before the backup's own.
+    constexpr int kTries = 3;
     DatabaseContent unchanged;
-    if (!before.isEmpty()) {
+    for (int attempt = 1;; ++attempt) {
+        std::optional<ContentBeforeBackup> reading;
+        if (compressBackup_)
+            reading.emplace(login(remotePorocal_), SourceFileName());
+        const bool completed = backupDatabase(SourceFileName(), backupFile);
+        if (Errors().Count() > 0) {
+            aErrorMsg = Errors().Text().trimmed();
+            return;
+        }
+        if (cancelled_ || !completed) {
+            Errors().Add(QStringLiteral("User cancelled backup."));
+            return;
+        }
+        if (!compressBackup_)
+            break;
+        const DatabaseContent before = reading->take();
+        unchanged.clear();
+        if (before.isEmpty())
+            break;
         const DatabaseContent after = readContent();
         for (const TableContent& t : before)
             if (after.contains(t))
                 unchanged.append(t);
+        if (unchanged.size() == before.size() || attempt == kTries)
+            break;
+    }
+    if (!compressBackup_) {
+        const QString target = UncompressedBackupName(DestFileName());
+        if (!rotateAndPlace(backupFile, target, aErrorMsg))
+            return;
+        SetDestFileName(target);
+        return;
     }
     contentLine_ = unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged);
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);

@@ -7,6 +7,8 @@
 #include "db/backup/database_content.h"
 #include "settings/connection_params.h"
 
+#include <optional>
+
 namespace qarn::db {
 
 class TFBBackupData : public TFBBackupRestore {
@@ -29,12 +31,15 @@ public:
     void SetCompressBackup(bool v) { compressBackup_ = v; }
     bool Cancelled() const { return cancelled_; }
 
-    // What the archive comment names besides the files: the agent and the system report.
+    // What the archive comment names besides the files: the agent and the system report (this
+    // machine's unless set).
     void SetAgentName(const QString& v) { agentName_ = v; }
     void SetSystemInfoText(const QString& v) { systemInfoText_ = v; }
 
     // Folder + name without extension and trailing digits + "1" + extension.
     static QString FirstNumberedName(const QString& fileName);
+    // The file a backup to aDestFile with CompressBackup off writes.
+    static QString UncompressedBackupName(const QString& aDestFile);
     QString ArchiveComment(const QString& entryName) const;
 
 private:
@@ -56,7 +61,7 @@ private:
     bool remotePorocal_ = false;
     bool compressBackup_ = true;
     QString agentName_;
-    QString systemInfoText_;
+    std::optional<QString> systemInfoText_;
     QString contentLine_; // what the data held when it was backed up, for the restore's check
 };
 

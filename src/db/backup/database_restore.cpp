@@ -2,9 +2,10 @@
 
 #include "core/exception_class_name.h"
 #include "core/file_helpers.h"
+#include "core/file_use_lock.h"
 #include "core/format.h"
 #include "core/reporter.h"
-#include "db/backup/database_file_check.h"
+#include "db/backup/engine_process.h"
 #include "db/backup/firebird_services.h"
 #include "db/backup/work_file_leftovers.h"
 #include "db/backup/work_file_lock.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 namespace qarn::db {
@@ -167,7 +170,7 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
         const bool embedded = DBServerName().isEmpty();
         bool madePrivate = false;
         int lines = 0;
-        RunRestoreService(login(!embedded), backupFile, databaseFile, [&](const QString& line) {
+        RestoreInEngineProcess(login(!embedded), backupFile, databaseFile, [&](const QString& line) {
             if (embedded && !madePrivate)
                 madePrivate = QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if (++lines % 10 == 0)
@@ -179,6 +182,17 @@ void TFBRestoreData::RestoreDatabase(const QString& backupFile, const QString& d
         aErrorMsg = core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"),
                                  {e.message(), QStringLiteral("EServiceError")});
     }
+}
+
+QString TFBRestoreData::UncheckedText() const
+{
+    if (uncheckedTables_.isEmpty())
+        return QString();
+    return QStringLiteral("The rows of %1 %2 could not be checked against the backup: another workstation wrote to %3 while "
+                          "the backup was made, so the backup holds %3 as %4 at one moment of it. Every other table was checked.")
+        .arg(uncheckedTables_.size() == 1 ? QStringLiteral("the table") : QStringLiteral("the tables"),
+             uncheckedTables_.join(QStringLiteral(", ")), uncheckedTables_.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+             uncheckedTables_.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were"));
 }
 
 QString TFBRestoreData::stagingNameBeside(const QString& target)
@@ -233,8 +247,7 @@ QString TFBRestoreData::checkDatabaseFile(const QString& staging)
 {
     const ServiceLogin service = login(!DBServerName().isEmpty());
     try {
-        InspectDatabaseFile(service, staging);
-        RunValidationService(service, staging);
+        CheckDatabaseInEngineProcess(service, staging);
     } catch (const EServiceError& e) {
         return e.message();
     }
@@ -294,7 +307,14 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     if (!expectedContent_.isEmpty()) {
         QString difference;
         try {
-            difference = ContentDifference(expectedContent_, ReadDatabaseContent(login(!DBServerName().isEmpty()), staging));
+            const DatabaseContent restored = ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging);
+            difference = ContentDifference(expectedContent_, restored);
+            // The backup leaves out of its record only the tables another workstation wrote
+            // while it was made.
+            for (const TableContent& t : restored)
+                if (std::none_of(expectedContent_.cbegin(), expectedContent_.cend(),
+                                 [&](const TableContent& e) { return e.table == t.table; }))
+                    uncheckedTables_ << t.table;
         } catch (const EServiceError& e) {
             difference = e.message();
         }
@@ -329,6 +349,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
 {
     Errors().Clear();
     aErrorMsg.clear();
+    uncheckedTables_.clear();
     success_ = false;
     endedWithMessage_ = false;
     if (!QFileInfo::exists(SourceFileName())) {
@@ -342,6 +363,22 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, QString& aErrorMsg)
     if (!aOnlyCheckZip && databaseAction_ == TDatabaseRestoreAction::draRename && QFileInfo::exists(DestFileName()))
         throw core::EQARNError(QStringLiteral("Target database already exists. Unable to restore database"));
 
+    if (!aOnlyCheckZip)
+        RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
+    // No other copy of the program may work in the database while it is replaced: one that has it
+    // open would go on in the copy set aside, and one that opened it meanwhile too.
+    std::optional<core::FileReplacementLock> replacing;
+    if (!aOnlyCheckZip && DBServerName().isEmpty()) {
+        replacing.emplace(DestFileName());
+        if (!replacing->Held()) {
+            aErrorMsg = core::Format(QStringLiteral("The database \"%s\" is open in another copy of the program, which would go on "
+                                                    "working in the copy set aside. Close the program there, then restore."),
+                                     {QDir::toNativeSeparators(DestFileName())});
+            showError(QStringLiteral("Database In Use"), aErrorMsg);
+            endedWithMessage_ = true;
+            return;
+        }
+    }
     if (!aOnlyCheckZip && !readExpectedContent()) {
         cancelled_ = true;
         endedWithMessage_ = true; // the adviser said no: nothing more to tell

@@ -7,6 +7,8 @@
 #include "db/backup/backup_restore_base.h"
 #include "db/backup/database_content.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -37,6 +39,9 @@ public:
     bool Success() const { return success_; }
     // The run ended with a message box of its own that said why (the caller need not repeat it).
     bool ErrorShown() const { return endedWithMessage_; }
+    // After a restore: which tables the backup carried no record of (another workstation wrote to
+    // them while it was made), and so were not checked; "" when every table was.
+    QString UncheckedText() const;
     TDatabaseRestoreAction DatabaseAction() const { return databaseAction_; }
     void SetDatabaseAction(TDatabaseRestoreAction a) { databaseAction_ = a; }
 
@@ -80,6 +85,7 @@ private:
     bool endedWithMessage_ = false;   // a message box has said why the run ended
     QString serviceError_;            // the restore service's own words for its failure
     DatabaseContent expectedContent_; // what the archive says it holds; empty: nothing to check by
+    QStringList uncheckedTables_;     // restored tables the archive has no record of
     TDatabaseRestoreAction databaseAction_ = TDatabaseRestoreAction::draBackupExisting;
 };
 

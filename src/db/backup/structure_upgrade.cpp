@@ -7,6 +7,7 @@
 #include "core/private_files.h"
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
+#include "db/backup/work_file_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,11 @@ void TUpdateFBDatabase::UpdateDB(const std::function<void(const QString&)>& aOnS
                 QFile::remove(*path);
         }
     } cleanup{&backupFile};
+    // Held while the upgrade's backup is there, so that a backup or restore of another copy of
+    // the program, which clears what killed runs left in the temporary folder, leaves it alone:
+    // the backup's working files go by the numbered name, the finished backup by its own.
+    const WorkFileLock working(TFBBackupData::FirstNumberedName(backupFile));
+    const WorkFileLock finished(TFBBackupData::UncompressedBackupName(backupFile));
 
     status(QStringLiteral("Checking database version"));
     const int version = ReadSchemaVersion ? ReadSchemaVersion(*this) : 0;

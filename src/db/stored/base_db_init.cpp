@@ -1,6 +1,8 @@
 // The common part of the new-row initializers.
 #include "db/stored/base_db_init.h"
 
+#include "core/startup_hooks.h"
+
 namespace qarn::db::stored {
 
 namespace {
@@ -36,11 +38,19 @@ std::unique_ptr<IParamSet> TBaseDBInit::GetPreparedSetter(const TParamTarget& aT
     return setter;
 }
 
-void TBaseDBInit::SetPlanIdExistsFunc(TPlanIdExistsFunc aFunc) { planIdExists() = std::move(aFunc); }
+void TBaseDBInit::SetPlanIdExistsFunc(TPlanIdExistsFunc aFunc)
+{
+    core::NoteStartupHook("TBaseDBInit::SetPlanIdExistsFunc", bool(aFunc));
+    planIdExists() = std::move(aFunc);
+}
 
 bool TBaseDBInit::PlanIdExists(int aPlanID, std::uint8_t aFilter) { return planIdExists() && planIdExists()(aPlanID, aFilter); }
 
-void TBaseDBInit::SetLoadEmployerTaxesFunc(TLoadEmployerTaxesFunc aFunc) { loadEmployerTaxes() = std::move(aFunc); }
+void TBaseDBInit::SetLoadEmployerTaxesFunc(TLoadEmployerTaxesFunc aFunc)
+{
+    core::NoteStartupHook("TBaseDBInit::SetLoadEmployerTaxesFunc", bool(aFunc));
+    loadEmployerTaxes() = std::move(aFunc);
+}
 
 TDefaultEmployerTaxes TBaseDBInit::LoadEmployerTaxes(int aEmployerID)
 {

@@ -94,14 +94,22 @@ Money plannedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist, M
 
 } // namespace
 
-Money InheritedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist, Money aEOYBalance, Money aBalance, int aYear)
+Money InheritedRequiredWithdrawal(const TInheritedIRAInputs& aIn, Money aEOYBalance, Money aBalance, int aYear)
 {
     const int y0 = aIn.YearInherited;
     if (y0 <= 2019)
         return TRMDCalcClass::QuickCalcInheritedRMD(aIn.OwnerBirthYear, y0, aYear, aEOYBalance);
     if (aYear >= TRMDCalcClass::InheritedTenYearDeadline(y0))
         return aBalance;
-    return std::max(plannedYearlyWithdrawal(aIn, aEvenDist, aEOYBalance, aYear), annualRMD(aIn, aYear, aEOYBalance));
+    return annualRMD(aIn, aYear, aEOYBalance);
+}
+
+Money InheritedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist, Money aEOYBalance, Money aBalance, int aYear)
+{
+    const Money required = InheritedRequiredWithdrawal(aIn, aEOYBalance, aBalance, aYear);
+    if (aIn.YearInherited <= 2019 || aYear >= TRMDCalcClass::InheritedTenYearDeadline(aIn.YearInherited))
+        return required;
+    return std::max(plannedYearlyWithdrawal(aIn, aEvenDist, aEOYBalance, aYear), required);
 }
 
 Money SolveInheritedEvenDist(const TInheritedIRAInputs& aIn, Money aBalance, double aPreRetireROR, double aPayoutROR, int aStartYear,

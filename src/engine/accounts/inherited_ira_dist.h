@@ -62,6 +62,9 @@ struct TInheritedIRAInputs {
 // The withdrawal the accumulation takes at the end of aYear (aEOYBalance: the previous year-end
 // balance; aBalance: the balance now); aEvenDist is the level amount of the even method.
 Money InheritedYearlyWithdrawal(const TInheritedIRAInputs& aIn, Money aEvenDist, Money aEOYBalance, Money aBalance, int aYear);
+// The part of it the law requires: the life-expectancy RMD, the ten-year rule's yearly RMD, or
+// everything left in the deadline year.
+Money InheritedRequiredWithdrawal(const TInheritedIRAInputs& aIn, Money aEOYBalance, Money aBalance, int aYear);
 
 // The level yearly amount that empties the account by the deadline (0 when nothing is withdrawn);
 // aStartYear is the projection's first year, aYesterday its start date.

@@ -455,6 +455,11 @@ void TSavingsAct::solveInheritedEvenDist()
     inheritedMonthlyDist_ = Cents(a.toExtended() / 12);
 }
 
+Money TSavingsAct::InheritedRMDDue(int aYear, Money aEOYBalance, Money aBalance) const
+{
+    return InheritedRequiredWithdrawal(inheritedInputs(*this, person_), aEOYBalance, aBalance, aYear);
+}
+
 Money TSavingsAct::CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate)
 {
     return InheritedMonthlyWithdrawal(inheritedInputs(*this, person_), secureActDistStartDate_, aYear, aMonth, aBalance, aDate,

@@ -47,9 +47,11 @@ public:
     void Calculate() override;
     Money CurrentBalance() override { return balance_; }
     int RMDMethod() const override { return rmdMethod_; }
+    bool IsRothAccount() const override { return savingsActType_ == TDCRetireActTaxType::rattRoth; }
     int RMDYearInherited() const override { return rmdYearInherited_; }
     unsigned char ActOwner() const override { return static_cast<unsigned char>(clientSpouse_); }
     Money CalcInheritedDist(int aYear, int aMonth, Money aBalance, DateTime aDate) override;
+    Money InheritedRMDDue(int aYear, Money aEOYBalance, Money aBalance) const override;
 
     // --- inputs ---
     int ClientSpouse() const { return clientSpouse_; }

@@ -99,12 +99,15 @@ TFedEligibilityResult FedEarlyRetire(const TFedEligibilityInput& in)
             r.PenaltyPercent = FERSEarlyReductionPercent(r.MonthsEarly);
         }
     }
-    // Under CSRS the reduction that applies is the early (VERA) one: for each month the
-    // annuitant is under 55, not for each month before 62.
+    // Under CSRS the reduction that applies is the early (VERA) one: for each full month the
+    // annuitant is under 55 (5 U.S.C. 8339(h)), counted to the 55th birthday itself, not for each
+    // month before 62.
     if (in.EarlyReductionApplies && r.RetireAllowed && in.PlanID != FERS_ID && in.RetireType == TFedRetireType::frtOptionalGovtOffer) {
-        const auto ymd = core::DecodeDate(in.DOB);
-        const core::DateTime age55 = core::LastDayOfMonth(core::EncodeDate(ymd.year + 55, ymd.month, 1));
-        r.MonthsEarly = std::max(core::CountMonthsBetween(in.BenefitDate, age55), 0);
+        const auto born = core::DecodeDate(in.DOB);
+        const auto from = core::DecodeDate(in.BenefitDate);
+        // A month begun on a later day of the month than the birthday's is not a full one.
+        const int months = (born.year + 55 - from.year) * 12 + (born.month - from.month) - (born.day < from.day ? 1 : 0);
+        r.MonthsEarly = std::max(months, 0);
         r.PenaltyPercent = CSRSEarlyReductionPercent(r.MonthsEarly);
     }
     if (r.MonthsEarly > 0)

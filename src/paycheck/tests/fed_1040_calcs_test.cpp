@@ -409,6 +409,35 @@ TEST_F(Fed1040Test, AdditionalMedicareTaxAboveTheThresholdOfTheReturn)
     EXPECT_EQ(current().TaxWithheld(), Money::fromRaw(client().FedTaxCalc().raw() * 26) + Dollars(38.77 * 26));
 }
 
+// Every employer withholds 0.9 % of the wages it pays above 200,000 in the year (IRC 3102(f)),
+// however the adviser has FICA figured, and the return credits it, year-to-date checks included.
+// 26 checks of 11,538.46: check 18 crosses 200,000 by 7,692.28 (69.23 withheld), each later check
+// 103.85; averaged, 0.9 % of the 3,846.15 above 7,692.31 is 34.62 a check. Year to date after check
+// 20: 0.9 % of 30,769.20 = 276.92, and 6 checks of 103.85 after it.
+TEST_F(Fed1040Test, EveryFICAMethodCreditsTheAdditionalMedicareTheEmployerWithheld)
+{
+    using M = qarn::settings::TFICACalcMethod;
+    struct Case {
+        M method;
+        int ytdChecks;
+        double withheld;
+    } cases[] = {
+        {M::fcmPaycheckIncome, 0, 69.23 + 8 * 103.85},   {M::fcmUseYTDIncome, 0, 69.23 + 8 * 103.85},   {M::fcmAverage, 0, 26 * 34.62},
+        {M::fcmPaycheckIncome, 20, 276.92 + 6 * 103.85}, {M::fcmUseYTDIncome, 20, 276.92 + 6 * 103.85},
+    };
+    employ(300000.0 / 26);
+    for (const Case& c : cases) {
+        config.FICACalcMethod = c.method;
+        fed->SetUseYTD(c.ytdChecks > 0);
+        fed->ClientYTDValues.SetCheckNo(c.ytdChecks);
+        fed->ClientYTDValues.SetIncome(Dollars(11538.46 * c.ytdChecks));
+        fed->ClientYTDValues.SetFederalTaxes(Money::fromRaw(client().FedTaxCalc().raw() * c.ytdChecks));
+        current().Invalidate();
+        EXPECT_EQ(current().TaxWithheld() - Money::fromRaw(client().FedTaxCalc().raw() * 26), Dollars(c.withheld))
+            << static_cast<int>(c.method) << " after " << c.ytdChecks;
+    }
+}
+
 // The estimate is of the year of today: in 2025 it takes the 2025 brackets and standard deduction
 // (Rev. Proc. 2024-40; 15,750 single, Public Law 119-21), without a note: 60,000 - 15,750 = 44,250,
 // 1,192.50 + 12 % of 32,325 = 5,071.50.

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 using namespace qarn::paycheck;
 using namespace qarn::paycheck::testing;
@@ -77,13 +78,29 @@ protected:
 
 } // namespace
 
+// A single client's new paycheck withholds as single, federal and state; a married one's as married.
+TEST_F(PayCalcDataTest, ASingleClientsNewPaycheckIsSingle)
+{
+    for (const auto& [marital, fed, state] : {std::tuple{0, "M", "Married"}, std::tuple{1, "S", "Single"}}) {
+        SCOPED_TRACE(marital);
+        Exec(*access, QStringLiteral("delete from PaycheckInfo"));
+        Exec(*access, QStringLiteral("update ClientInfo set Marital_Status = %1 where Client_Id = 1").arg(marital));
+        master->LoadFile(1);
+        auto dm = module();
+        dm->LoadClient();
+        TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+        EXPECT_EQ(p.FedStatus(), fed);
+        EXPECT_EQ(p.StateStatus(), state);
+    }
+}
+
 TEST_F(PayCalcDataTest, LoadingCreatesTheDefaultRowOnce)
 {
     auto dm = module();
     dm->LoadClient();
     EXPECT_EQ(rows("PaycheckInfo", QStringLiteral("Person_Id = %1").arg(personID())), 1);
     TPaycheck& p = dm->Paycheck(TClientSpouse::csClient, IT::pitCurrent);
-    EXPECT_EQ(p.FedStatus(), "M"); // the new row's "Married"
+    EXPECT_EQ(p.FedStatus(), "M"); // a married client's new row
     EXPECT_EQ(p.SummerPay().NumberOfChecks(), 3);
     EXPECT_EQ(p.SummerPay().AfterCheckNo(), 6);
     EXPECT_TRUE(p.SummerPay().CalcAfterAfterTax());

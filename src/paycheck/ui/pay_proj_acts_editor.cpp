@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/grid_select_all.h"
 #include "core/ui/ui_queue.h"
 #include "engine/accounts/savings_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -11,8 +12,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +28,41 @@ namespace qarn::paycheck::ui {
 namespace {
 enum PayProjActsColumn { pacName, pacBalance, pacEstimate, pacCount };
 constexpr int kPayProjActNameMax = 30;
+
+// A balance as typed or stored: a number, or a text that may carry "$" and thousands separators.
+double balanceOf(const QVariant& aValue)
+{
+    if (aValue.typeId() == QMetaType::QString)
+        return QString(aValue.toString()).remove(QLatin1Char('$')).remove(QLatin1Char(',')).trimmed().toDouble();
+    return aValue.toDouble();
+}
+
+// Balances show as dollars without cents ("$50,000") and are edited as plain numbers, all
+// selected so that typing replaces them.
+class TBalanceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& aValue, const QLocale&) const override
+    {
+        return core::Format(QStringLiteral("%.0m"), {Money::fromDouble(std::round(balanceOf(aValue)))});
+    }
+    QWidget* createEditor(QWidget* aParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(aParent);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return e;
+    }
+    void setEditorData(QWidget* aEditor, const QModelIndex& aIndex) const override
+    {
+        auto* e = static_cast<QLineEdit*>(aEditor);
+        e->setText(QString::number(std::round(balanceOf(aIndex.data(Qt::EditRole))), 'f', 0));
+        e->selectAll();
+    }
+    void setModelData(QWidget* aEditor, QAbstractItemModel* aModel, const QModelIndex& aIndex) const override
+    {
+        aModel->setData(aIndex, balanceOf(static_cast<QLineEdit*>(aEditor)->text()), Qt::EditRole);
+    }
+};
 } // namespace
 
 TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, Qt::Tool)
@@ -40,6 +78,8 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     bndvwActs->verticalHeader()->hide();
     bndvwActs->setSelectionBehavior(QAbstractItemView::SelectRows);
     bndvwActs->setSelectionMode(QAbstractItemView::SingleSelection);
+    bndvwActs->setItemDelegateForColumn(pacBalance, new TBalanceDelegate(bndvwActs));
+    core::ui::SelectAllEditsTheCell(bndvwActs);
     lay->addWidget(bndvwActs, 1);
     FFooter = new QLabel(this);
     FFooter->setAlignment(Qt::AlignRight);
@@ -61,12 +101,7 @@ TfrmPayProjActs::TfrmPayProjActs(QWidget* aOwner) : core::TQARNBaseForm(aOwner, 
     lay->addLayout(buttons);
     connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
     connect(del, &QPushButton::clicked, this, [this] { DeleteRow(bndvwActs->currentRow()); });
-    connect(close, &QPushButton::clicked, this, [this] {
-        SaveRows();
-        hide();
-        if (OnDeactivate)
-            OnDeactivate(this);
-    });
+    connect(close, &QPushButton::clicked, this, [this] { CloseEditor(); });
     connect(bndvwActs, &QTableWidget::cellChanged, this, [this](int r, int c) { cellChanged(r, c); });
 }
 
@@ -87,7 +122,7 @@ QString TfrmPayProjActs::rowName(int aRow) const
 double TfrmPayProjActs::rowBalance(int aRow) const
 {
     const QTableWidgetItem* i = bndvwActs->item(aRow, pacBalance);
-    return i ? i->data(Qt::EditRole).toDouble() : 0.0;
+    return i ? balanceOf(i->data(Qt::EditRole)) : 0.0;
 }
 
 void TfrmPayProjActs::setRow(int aRow, int aID, const QString& aName, double aBalance)
@@ -333,6 +368,14 @@ void TfrmPayProjActs::refreshEstimates()
     FFooter->setText(
         core::Format(QStringLiteral("Total: %.0m    Est. at Retirement: %s"), {Money::fromDouble(balance), FooterEstimateText()}));
     FLoading = was;
+}
+
+void TfrmPayProjActs::CloseEditor()
+{
+    SaveRows();
+    hide();
+    if (OnDeactivate)
+        OnDeactivate(this);
 }
 
 void TfrmPayProjActs::showEvent(QShowEvent* aEvent)

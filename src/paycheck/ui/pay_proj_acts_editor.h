@@ -53,6 +53,8 @@ public:
     QString FooterEstimateText() const;
     QTableWidget* Grid() const { return bndvwActs; }
     QLabel* Footer() const { return FFooter; }
+    // What "Close" does: the rows into the projection, the window hidden, the host told.
+    void CloseEditor();
 
 protected:
     void changeEvent(QEvent* aEvent) override;

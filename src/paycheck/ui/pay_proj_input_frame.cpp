@@ -955,6 +955,18 @@ void TframePayProjInput::ShowOtherAccounts()
     FfrmPayProjActs->activateWindow();
 }
 
+void TframePayProjInput::SaveOtherAccounts()
+{
+    if (FfrmPayProjActs && FfrmPayProjActs->isVisible())
+        FfrmPayProjActs->SaveRows();
+}
+
+void TframePayProjInput::CloseOtherAccounts()
+{
+    if (FfrmPayProjActs && FfrmPayProjActs->isVisible())
+        FfrmPayProjActs->CloseEditor();
+}
+
 // ---- Width ------------------------------------------------------------------------------
 
 int TframePayProjInput::GetRequiredWidth() const

@@ -86,6 +86,10 @@ public:
     // The savings accounts' defaults: the accumulation and payout rates of the editors.
     void AssignSavingsActDefaults(engine::TSavingsAct& aAct);
     void ShowOtherAccounts();
+    // The open accounts editor's rows into the projection (before the projection is saved), and
+    // the editor closed (when the projection is hidden); nothing when it is not open.
+    void SaveOtherAccounts();
+    void CloseOtherAccounts();
 
     // The contribution menu of an account's current (false) or future (true) contribution, and
     // the option menu of a plan's maximum contribution (false the primary plan, true the 457).

@@ -12,6 +12,7 @@
 #include "paycheck/ui/pay_proj_input_frame.h"
 #include "paycheck/ui/pay_proj_quick_change_frame.h"
 
+#include <QHideEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -250,6 +251,7 @@ void TfrmPaycheckProjections::SaveClient()
     engine::TRetireCalcs& calcs = FdmPayCalcs->RetireCalcs();
     clients::TdmMaster& master = FdmPayCalcs->Master();
     payproj::SaveProjectionInputs(master.GetCSDataset(FActivePerson), calcs);
+    FframeInput->SaveOtherAccounts();
     if (FOtherActsLoaded)
         FdmPayCalcs->OtherActs().LiteUpdateDeleteSavingsActs(master.ClientID(), static_cast<int>(FOtherActsPerson), calcs.SavingsActs());
 }
@@ -347,6 +349,14 @@ void TfrmPaycheckProjections::showEvent(QShowEvent* aEvent)
     FShowing = true;
     if (FframeInput)
         FframeInput->Activate();
+}
+
+// The accounts editor floats over the window: it goes with the view, its rows kept.
+void TfrmPaycheckProjections::hideEvent(QHideEvent* aEvent)
+{
+    core::TQARNBaseForm::hideEvent(aEvent);
+    if (FframeInput && !aEvent->spontaneous())
+        FframeInput->CloseOtherAccounts();
 }
 
 void TfrmPaycheckProjections::resizeEvent(QResizeEvent* aEvent)

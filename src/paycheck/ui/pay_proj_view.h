@@ -72,6 +72,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* aEvent) override;
+    void hideEvent(QHideEvent* aEvent) override;
     void resizeEvent(QResizeEvent* aEvent) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/money.h"
 #include "core/ui/fitted_columns.h"
+#include "core/ui/grid_select_all.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,7 @@ TfrmPaycheckValues::TfrmPaycheckValues(QWidget* aOwner) : TPaycheckPopupDialog(a
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);
+    core::ui::SelectAllEditsTheCell(grid_);
     lay->addWidget(grid_);
     total_ = new QLabel(this);
     total_->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/date_time.h"
+#include "core/startup_hooks.h"
 #include "core/ui/nullable_date_edit.h"
 #include "settings/default_setup.h"
 #include "settings/pension_config.h"
@@ -97,7 +98,11 @@ QStringList monthNames()
 
 } // namespace
 
-void SetFederalFilingStatusSource(std::function<QStringList()> aSource) { statusSource() = std::move(aSource); }
+void SetFederalFilingStatusSource(std::function<QStringList()> aSource)
+{
+    core::NoteStartupHook("settings::SetFederalFilingStatusSource", bool(aSource));
+    statusSource() = std::move(aSource);
+}
 
 TfrmSetupDefaults::TfrmSetupDefaults(QWidget* owner)
     : TfrmSetupBase(owner), FDefaultConfig(RegisteredSettings<TDefaultSetup>(QStringLiteral("Default"))),

@@ -1,6 +1,7 @@
 #include "settings/ui/setup_social_security_page.h"
 
 #include "core/number_text.h"
+#include "core/startup_hooks.h"
 #include "core/text_literal.h"
 #include "settings/config_registry.h"
 #include "settings/social_security_setup.h"
@@ -188,6 +189,7 @@ void TfrmSetupSS::Refresh()
 
 void RegisterSocialSecuritySetupPage(std::function<double(int aYears)> aAverageCOLA)
 {
+    core::NoteStartupHook("settings::RegisterSocialSecuritySetupPage", bool(aAverageCOLA));
     averageCOLA() = std::move(aAverageCOLA);
     RegisterSetupForm(TfrmSetupSS::ClassInfo());
 }

@@ -1,6 +1,7 @@
 #include "settings/ui/setup_system_page.h"
 
 #include "core/errors.h"
+#include "core/startup_hooks.h"
 #include "settings/appearance_settings.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -32,7 +33,11 @@ QGroupBox* addGroup(QWidget* page, QVBoxLayout* layout, const QString& title, co
 
 } // namespace
 
-void SetArchivedCalculatorNamesProvider(std::function<QStringList()> provider) { archivedProvider() = std::move(provider); }
+void SetArchivedCalculatorNamesProvider(std::function<QStringList()> provider)
+{
+    core::NoteStartupHook("settings::SetArchivedCalculatorNamesProvider", bool(provider));
+    archivedProvider() = std::move(provider);
+}
 
 QStringList ArchivedCalculatorNames() { return archivedProvider() ? archivedProvider()() : QStringList(); }
 

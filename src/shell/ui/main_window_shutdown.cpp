@@ -115,10 +115,7 @@ void TfrmMaster::PerformAutoBackup(bool& aCancel, bool aForce)
 void TfrmMaster::runAutoBackup(const QString& folder)
 {
     const QString database = db_->DatabasePath();
-    QString agent;
-    if (settings::TConfig* config = settings::Config())
-        if (auto* agents = config->GetAs<settings::TAgentSetup>(QStringLiteral("Agents")))
-            agent = (agents->FirstName() + QLatin1Char(' ') + agents->LastName()).trimmed();
+    const QString agent = settings::CurrentAgentName();
     // The backup reads the database file, so nothing of this program may hold it open.
     DisconnectData(true);
 

@@ -13,6 +13,7 @@
 #include "clients/ui/employer_editor.h"
 #include "clients/ui/setup_pages.h"
 #include "core/errors.h"
+#include "core/system_info.h"
 #include "db/backup/ui/setup_backup_restore_page.h"
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "paycheck/ui/paycheck_window.h"
@@ -32,6 +33,9 @@
 #include "shell/ui/setup_updates_page.h"
 #include "socialsecurity/ui/ss_window.h"
 #include "tax/tax_calc_class.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdint>
 
@@ -97,6 +101,13 @@ void RegisterProgramWindows()
     });
     db::RegisterBackupSetupPage();
     settings::SetFederalFilingStatusSource(federalFilingStatuses);
+    // The system information (bug reports, the About page) names the screen the program runs on.
+    core::SetScreenSizeProvider([] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            throw core::EQARNError(QStringLiteral("No screen"));
+        return screen->size();
+    });
 }
 
 } // namespace qarn::shell

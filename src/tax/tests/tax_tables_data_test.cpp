@@ -201,7 +201,7 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
         {108, "M", 2, 0, 0, 52000, 1353.00},  // 733.29 + 4.21 % over 32,400 of 47,120
         {104, "S", 1, 0, 0, 52000, 2373.01},  // Minnesota 2026: 1,782.09 + 6.8 % over 33,310 of 52,000 - 5,300 - 4,700
         {121, "S", 1, 0, 0, 52000, 1912.50},  // Rhode Island 2026: (52,000 - 1,000) x 3.75 %
-        {115, "S", 0, 0, 0, 80000, 436.31},   // North Dakota 2026: 1.95 % over 57,625
+        {115, "S", 0, 0, 0, 80000, 442},      // North Dakota 2026: 1.95 % over 57,625 = 16.78 a pay -> 17 x 26
         {102, "S", 0, 0, 0, 52000, 2380},     // Massachusetts 2026: (52,000 - 4,400) x 5 %, no FICA passed
         {102, "S", 0, 0, 0, 2400000, 172278}, // and the 4 % surtax over 1,083,150: 54,157.50 + 9 % over it of 2,395,600
         {136, "S", 1, 0, 0, 52000, 1429.61},  // Vermont 2026: (52,000 - 5,400 - 3,925) x 3.35 %
@@ -231,6 +231,24 @@ TEST(BuiltInTaxTables, StateWithholdingOfWorkedExamples)
     }
 }
 
+// No pay, no tax, in every table and status, with or without allowances and federal tax passed
+// (Oregon's low-wage schedule carries its 263 credit in its constants and withheld 10.12 a
+// biweekly check from nothing).
+TEST(BuiltInTaxTables, NoPayWithholdsNothing)
+{
+    TTaxedPaycheck p(&TaxTables());
+    TTaxTableStreamReader& r = TaxTableManager().Reader();
+    for (std::int32_t id : r.Directory()) {
+        const auto t = r.ReadTaxTable(id);
+        for (const auto& s : t->DefaultYear()->Statuses)
+            for (const int allow : {0, 2}) {
+                p.SetValues(id, qarn::core::Money(), s->Abbr, false, false, qarn::core::Money::fromDouble(allow * 100.0),
+                            qarn::core::Money(), qarn::core::Money(), allow, 0, 26, nullptr);
+                EXPECT_EQ(p.TaxDue(), qarn::core::Money()) << id << " " << s->Abbr.toStdString() << " " << allow;
+            }
+    }
+}
+
 // Withholding of one pay period, worked by hand from each state's published method, where the
 // pay period matters (whole-dollar rounding) or the status has brackets of its own.
 TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
@@ -240,6 +258,7 @@ TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
         const char* status;
         int allow, pays;
         double pay, perPay;
+        bool pre2020W4 = false;
     } cases[] = {
         // Montana DOR guide (2026), head of household: 3,348.75 + 5.65 % over 71,250 of 144,000 - 24,150
         // = 6,094.65 a year
@@ -247,10 +266,28 @@ TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
         // Oklahoma OW-2 (2026), 68 O.S. 2355 as amended by HB 2764 (2025), whole dollars a pay:
         {117, "S", 1, 26, 2000, 69},  // 109.25 + 4.5 % over 7,200 of 52,000 - 6,350 - 1,000 = 1,794.50 / 26 = 69.02
         {117, "M", 2, 12, 6000, 179}, // 218.50 + 4.5 % over 14,400 of 72,000 - 12,700 - 2,000 = 2,149 / 12 = 179.08
+        // Kansas KW-100 (wages from 1 July 2024): the first allowance is the 9,160 personal allowance,
+        // two on the joint rate 18,320: 1,196 + 5.58 % over 23,000 of 52,000 - 3,605 - 9,160 = 2,101.91 / 26
+        {97, "S", 1, 26, 2000, 80.84},
+        {97, "M", 2, 12, 6000, 196.91}, // 5.2 % of 72,000 - 8,240 - 18,320 = 2,362.88 / 12
+        {97, "S", 3, 26, 2000, 70.88},  // two more of 2,320: 1,196 + 5.58 % over 23,000 of 34,595 = 1,843.00 / 26
+        // North Dakota 2026, whole dollars a pay: allowances of 5,050 count only on a Form W-4 of 2019 or
+        // earlier: 1.95 % over 57,625 of 78,000 - 10,100 = 200.36 / 26 = 7.71
+        {115, "S", 2, 26, 3000, 8, true},
+        {115, "S", 2, 26, 3000, 15},       // a 2020 Form W-4: 1.95 % of 20,375 = 397.31 / 26 = 15.28
+        {115, "H", 0, 26, 3500, 25, true}, // head of household on the single table: 1.95 % of 33,375 / 26 = 25.03
+        // Maine 2026 (Maine Revenue Services), whole dollars a pay: 5.8 % of 31,200 - 12,450 - 5,300 = 780.10 / 26
+        {100, "S", 1, 26, 1200, 30},
+        // above 102,250 the deduction shrinks: 12,450 x 0.4433 of (177,250 - 144,000) / 75,000 = 5,519.09;
+        // 4,117.08 + 7.15 % over 64,850 of 144,000 - 5,519.09 - 5,300 = 9,002.74 / 12 = 750.23
+        {100, "S", 1, 12, 12000, 750},
+        // New Mexico FYI-104 (2026): 1,165.50 + 4.7 % over 33,500 of 52,000 - 8,050 = 1,656.65 / 26
+        {112, "S", 0, 26, 2000, 63.72},
+        {112, "M", 0, 26, 2000, 43.57}, // 664 + 4.3 % over 25,000 of 52,000 - 16,100 = 1,132.70 / 26
     };
     TTaxedPaycheck p(&TaxTables());
     for (const Case& c : cases) {
-        p.SetValues(c.table, qarn::core::Money::fromDouble(c.pay * c.pays), c.status, false, false, qarn::core::Money(),
+        p.SetValues(c.table, qarn::core::Money::fromDouble(c.pay * c.pays), c.status, c.pre2020W4, false, qarn::core::Money(),
                     qarn::core::Money(), qarn::core::Money(), c.allow, 0, c.pays, nullptr);
         EXPECT_FALSE(p.Error()) << c.table;
         EXPECT_NEAR(p.TaxDue().toDouble() / c.pays, c.perPay, 0.005) << c.table << " " << c.status;

@@ -217,3 +217,24 @@ TEST_F(MEAWorksheetTest, AgeSixtyToSixtyThreeCatchUp)
     EXPECT_EQ(dm.OverviewLeftColumn()[3].Text, QStringLiteral("Age 60 to 63 Catch Up Amount"));
     EXPECT_EQ(dm.OverviewLeftColumn()[3].Value, QStringLiteral("$11,250"));
 }
+
+// A catch-up is limited to the compensation left after the other elective deferrals (IRC
+// 414(v)(2)(A)(ii)), and the deferrals to the compensation itself (415(c)(1)(B)): a client of 61
+// in 2026 with no pay entered may contribute nothing, with 30,000 the 24,500 limit and 5,500 of
+// catch-up, with 40,000 the 24,500 and all of the 11,250 catch-up.
+TEST_F(MEAWorksheetTest, TheCatchUpIsLimitedToThePayLeft)
+{
+    in.SetMatureSaverAppliedTo(TMatureSaverAppliedTo::msatBoth);
+    in.SetEndOfYearYOS(5);
+    in.SetDOB(EncodeDate(1965, 6, 1));
+    for (const auto& [pay, mac] : {std::pair{0.0, 0.0}, {30000.0, 30000.0}, {40000.0, 35750.0}}) {
+        in.SetAnnualGrossComp(Money::fromDouble(pay));
+        dm.Calculate();
+        EXPECT_DOUBLE_EQ(dm.Four03b_MAC(), mac) << pay;
+    }
+    in.SetDOB(EncodeDate(1970, 6, 1)); // 56: the 8,000 catch-up
+    in.SetAnnualGrossComp(Money());
+    dm.Calculate();
+    EXPECT_DOUBLE_EQ(dm.Four03b_MAC(), 0);
+    EXPECT_EQ(line(dm.CalcsLeftColumn(), 4, 4).Value, QStringLiteral("$0"));
+}

@@ -1,11 +1,15 @@
 // Backup into numbered zip archives and restore from them, on real Firebird files.
 #include "core/clock.h"
+#include "core/file_use_lock.h"
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/work_file_leftovers.h"
+#include "db/backup/work_file_lock.h"
 #include "db/backup/zip_archive.h"
+#include "db/db_access.h"
 #include "settings/connection_settings.h"
 #include "support/scratch_database.h"
+#include "testsupport/child_processes.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 
@@ -18,9 +22,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 using namespace qarn::db;
 using qarn::db::testing::CountScratchRows;
@@ -374,6 +383,92 @@ TEST_F(BackupRestore, LeftoversOfStoppedRunsAreRemoved)
               (QStringList{"backups", "Clients.FDB", "Clients_restore.FDB", "Others_restoreAb12Cd.FDB"}));
 }
 
+// A restore killed half way leaves its extracted backup in the temporary folder: the next backup
+// or restore removes it, and leaves what a running copy holds.
+TEST_F(BackupRestore, TheNextBackupOrRestoreRemovesWhatKilledRunsLeftInTheTemporaryFolder)
+{
+    const QString archive = backup("Kept.zip");
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString killed = temp.path() + "/qarn-restore-Zx81Ab", running = temp.path() + "/qarn-restore-Run123";
+    const WorkFileLock held(running);
+    for (const bool restoring : {false, true}) {
+        SCOPED_TRACE(restoring ? "restore" : "backup");
+        for (const QString& folder : {killed, running}) {
+            QDir().mkpath(folder);
+            touch(folder + "/Data1.fbk");
+        }
+        QString error;
+        if (restoring) {
+            TFBRestoreData r;
+            r.SetSourceFileName(archive);
+            r.SetDestFileName(path("Other.FDB"));
+            r.Execute(false, error);
+            EXPECT_TRUE(r.Success()) << error.toStdString();
+        } else {
+            TFBBackupData b;
+            b.BackupData(database, path("Next.zip"), nullptr, error);
+            EXPECT_EQ(error, "");
+        }
+        EXPECT_FALSE(QFileInfo::exists(killed)) << "a killed run's extracted backup is left";
+        EXPECT_TRUE(QFileInfo::exists(running + "/Data1.fbk")) << "a running copy's was removed";
+    }
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+}
+
+// No other copy of the program works in the database while a restore replaces it: one that has
+// it open keeps the restore from replacing it (it would go on in the copy set aside), and one
+// that starts meanwhile cannot open it. Afterwards every copy opens the restored one.
+TEST_F(BackupRestore, NoOtherCopyWorksInTheDatabaseWhileItIsRestored)
+{
+    const QString archive = backup("Copy.zip");
+    const QString live = path("Live.FDB");
+    CreateScratchDatabase(live, 7);
+    QString shown, error;
+    const auto restore = [&](const TProgressEvent& onProgress) {
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.SetOnProgress(onProgress);
+        r.Execute(false, error);
+        return r.Success();
+    };
+    {
+        // Another copy with the database open holds its lock shared, through a file of its own.
+        const QString lockFile = qarn::core::FileUseLockFile(live);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile).path()));
+        const int other = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+        EXPECT_FALSE(restore(nullptr));
+        ::close(other);
+        EXPECT_TRUE(shown.startsWith("Database In Use: The database \"" + live + "\" is open in another copy of the program"))
+            << shown.toStdString();
+        EXPECT_EQ(CountScratchRows(live), 7);
+        EXPECT_FALSE(QFileInfo::exists(path("Live1.FDB")));
+    }
+    QString meanwhile;
+    EXPECT_TRUE(restore([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+        if (step != TBackupRestoreStepType::bratRestoringDB || !meanwhile.isEmpty())
+            return;
+        TDBAccess starting;
+        starting.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
+        starting.Connect();
+        meanwhile = starting.Connected() ? QStringLiteral("connected") : starting.Error();
+    })) << error.toStdString();
+    EXPECT_TRUE(meanwhile.contains("is being restored by another copy of the program")) << meanwhile.toStdString();
+    TDBAccess after;
+    after.ApplyConnectionParams(qarn::testsupport::TestConnectionParams(live));
+    after.Connect();
+    EXPECT_TRUE(after.Connected()) << after.Error().toStdString();
+    EXPECT_EQ(CountScratchRows(live), 25);
+}
+
 TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
 {
     for (const QString password : {QString(), QStringLiteral("s3cret")}) {
@@ -395,38 +490,6 @@ TEST_F(BackupRestore, RoundTripWithAndWithoutPassword)
         QFile::remove(path("Other1.FDB"));
         QFile::remove(archive);
     }
-}
-
-// Another workstation may write while the backup runs: the table it wrote carries no check, the
-// others do, and the archive restores what the backup's snapshot held.
-TEST_F(BackupRestore, ATableWrittenDuringTheBackupCarriesNoCheck)
-{
-    TFBBackupData b;
-    bool written = false;
-    QString error;
-    b.BackupData(
-        database, path("During.zip"),
-        [&](TFBBackupRestore*, TBackupRestoreStepType, const QString& line, double, bool&) {
-            if (!written && line.contains("writing data for table", Qt::CaseInsensitive)) {
-                RunScratchStatements(database, {"insert into T values (1000)"});
-                written = true;
-            }
-        },
-        error);
-    ASSERT_EQ(error, "");
-    ASSERT_TRUE(written) << "the backup said nothing of its tables";
-    const QString comment = QString::fromLatin1(ZipArchive(b.DestFileName(), ZipArchive::Mode::Read).comment());
-    EXPECT_TRUE(comment.contains(QRegularExpression("\\nCONTENT=AGENTINFO:1:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}\\r\\n")))
-        << comment.toStdString();
-    CreateScratchDatabase(path("Other.FDB"), 3);
-    TFBRestoreData r;
-    r.SetSourceFileName(b.DestFileName());
-    r.SetDestFileName(path("Other.FDB"));
-    r.Execute(false, error);
-    EXPECT_EQ(error, "");
-    EXPECT_TRUE(r.Success());
-    EXPECT_EQ(CountScratchRows(path("Other.FDB")), 25) << "the backup holds its snapshot";
-    EXPECT_EQ(CountScratchRows(database), 26);
 }
 
 // The restored copy is written beside the live database; while it is written nobody else may read it.
@@ -610,6 +673,22 @@ QString archiveOf(const QString& file, const QString& entry, const QString& arch
 }
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name); }
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program's own child processes running the backup engine.
+std::vector<pid_t> EngineWorkers()
+{
+    std::vector<pid_t> found;
+    for (pid_t pid : qarn::testsupport::ChildProcesses())
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget().endsWith("/qarn-backup-engine"))
+            found.push_back(pid);
+    return found;
+}
 
 // An older archive holds the database file itself: it replaces the live database only once it
 // opens as a client database, and nothing of it is left behind otherwise.
@@ -847,13 +926,15 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         const char* name;
         QString backupFile;
         bool archive;
-        const char* reason; // none: restored
+        const char* reason;      // none: restored
+        bool engineEnds = false; // the database engine ends while it restores
     };
     const char* const cutShort = "The backup file ends before its data does";
     std::vector<Case> cases = {
         {"whole backup file", whole, false, nullptr},
         {"cut backup file", cut, false, cutShort},
-        {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."}};
+        {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."},
+        {"the engine ends while it restores", whole, false, "The database engine could not read", true}};
     // An archive is extracted into a folder of this user's own, which a server's user cannot
     // read: archives are restored by the embedded engine.
     if (!OnServer())
@@ -884,7 +965,16 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         int asked = 0;
         r.OnAskPassword = [&](const QString&, QString&) { return ++asked == 0; };
         r.OnConfirmUnchecked = [](const QString&) { return true; }; // bare files: restored all the same
+        bool ended = false;
+        if (c.engineEnds)
+            r.SetOnProgress([&](TFBBackupRestore*, TBackupRestoreStepType step, const QString&, double, bool&) {
+                if (step == TBackupRestoreStepType::bratRestoringDB && !ended)
+                    for (pid_t pid : EngineWorkers())
+                        ended = ::kill(pid, SIGSEGV) == 0 || ended;
+            });
+        const QByteArray before = bytesOf(live);
         r.Execute(false, error);
+        EXPECT_EQ(ended, c.engineEnds) << "no engine of the program's own to end";
         EXPECT_EQ(r.Success(), !c.reason) << error.toStdString();
         EXPECT_EQ(asked, 0) << "no password is asked for";
         if (!c.reason) {
@@ -897,12 +987,94 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
                                          "the database in use is as it was."))
                 << shown.toStdString();
             EXPECT_TRUE(shown.contains(QString::fromUtf8(c.reason))) << shown.toStdString();
-            EXPECT_EQ(CountScratchRows(live), 7) << "the live database stays in place";
+            EXPECT_EQ(bytesOf(live), before) << "the live database stays in place";
             EXPECT_EQ(filesIn(folder), QStringList{"Live.FDB"}) << "no copy, no restored file left";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CutBackupRestore, QARN_BACKENDS, qarn::testsupport::BackendName);
+
+} // namespace
+
+namespace {
+
+// Another workstation may write while the backup runs, through the embedded engine or on a
+// server: the backup is made again for a check of every table; a table written during every try
+// carries no check, the others do, and the archive restores what the last try's snapshot held.
+// The restore names the table it could not check, and why.
+class WritingDuringBackup : public qarn::testsupport::BackendTest {};
+
+TEST_P(WritingDuringBackup, ATableWrittenIsTriedAgainThenCarriesNoCheck)
+{
+    auto& server = qarn::testsupport::FirebirdTestServer::Shared();
+    const struct {
+        const char* name;
+        int writes; // tries during which another workstation writes
+        const char* content;
+        int restoredRows;
+        const char* unchecked;
+    } cases[] = {
+        {"written once", 1, "AGENTINFO:1:[0-9a-f]{16};T:26:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}", 26, ""},
+        {"written all the time", 3, "AGENTINFO:1:[0-9a-f]{16};VERSIONINFO:1:[0-9a-f]{16}", 27,
+         "The rows of the table T could not be checked against the backup: another workstation wrote to it while the backup was "
+         "made, so the backup holds it as it was at one moment of it. Every other table was checked."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        CreateScratchDatabase(scratch.filePath("Made.FDB"), 25, 1100);
+        const QString database = qarn::testsupport::PlaceCopy(scratch.filePath("Made.FDB"), QStringLiteral("Writing.FDB"));
+        const QString folder = OnServer() ? server.DatabasePath(QStringLiteral("writing")) : scratch.filePath("archives");
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        if (OnServer())
+            server.GiveToServer(folder);
+        const auto write = [&] {
+            if (OnServer())
+                ASSERT_TRUE(server.RunSqlElsewhere(database, QStringLiteral("insert into T values (1000)")));
+            else
+                RunScratchStatements(database, {"insert into T values (1000)"});
+        };
+        TFBBackupData b;
+        UseConnectionForBackup(b, qarn::testsupport::TestConnectionParams(database));
+        int tries = 0, written = 0;
+        bool writtenThisTry = false;
+        QString error;
+        b.BackupData(
+            database, folder + QStringLiteral("/During.zip"),
+            [&](TFBBackupRestore*, TBackupRestoreStepType step, const QString& line, double percent, bool&) {
+                if (step == TBackupRestoreStepType::bratBackupDB && percent == 0) {
+                    ++tries;
+                    writtenThisTry = false;
+                }
+                if (!writtenThisTry && written < c.writes && line.contains("writing data for table", Qt::CaseInsensitive)) {
+                    write();
+                    writtenThisTry = true;
+                    ++written;
+                }
+            },
+            error);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(written, c.writes) << "the backup said nothing of its tables";
+        EXPECT_EQ(tries, std::min(c.writes + 1, 3));
+        const QString comment = QString::fromLatin1(ZipArchive(b.DestFileName(), ZipArchive::Mode::Read).comment());
+        EXPECT_TRUE(comment.contains(QRegularExpression(QStringLiteral("\\nCONTENT=%1\\r\\n").arg(c.content)))) << comment.toStdString();
+        const QString other = scratch.filePath("Other.FDB");
+        CreateScratchDatabase(other, 3);
+        TFBRestoreData r;
+        r.SetSourceFileName(b.DestFileName());
+        r.SetDestFileName(other);
+        r.Execute(false, error);
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(r.Success());
+        EXPECT_EQ(r.UncheckedText(), QString::fromUtf8(c.unchecked));
+        EXPECT_EQ(CountScratchRows(other), c.restoredRows) << "the backup holds its snapshot";
+        if (!OnServer())
+            EXPECT_EQ(CountScratchRows(database), 25 + c.writes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WritingDuringBackup, QARN_BACKENDS, qarn::testsupport::BackendName);
 
 } // namespace

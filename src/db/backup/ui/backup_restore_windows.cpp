@@ -17,6 +17,7 @@
 #include "db/backup/database_backup.h"
 #include "db/backup/database_restore.h"
 #include "db/backup/ui/data_restore_dialog.h"
+#include "settings/agent_setup.h"
 #include "settings/connection_settings.h"
 #include "settings/ini_file_config.h"
 
@@ -273,6 +274,7 @@ QString TfrmBackupData::DoBackup()
     // A database on a server is backed up by that server (see the README's office section).
     if (SourceDatabase.isEmpty())
         UseConnectionForBackup(backup, settings::INIFileConfig().ConfigClientDBConn());
+    backup.SetAgentName(settings::CurrentAgentName());
     backup.SetEncrypt(chkEncrypt->isChecked());
     if (chkEncrypt->isChecked())
         backup.SetPassword(edtPassword->text());
@@ -627,6 +629,8 @@ bool TfrmRestoreData::DoRestore()
         auto& ini = settings::INIFileConfig();
         ini.ConnSettings().DBLocal().SetClientDB(FRestoredFile);
         ini.SaveSettings();
+        if (const QString unchecked = restore.UncheckedText(); !unchecked.isEmpty())
+            core::reportWarning(S("Restore Data"), unchecked);
         core::reportInformation(S("Restore Data"), S("Data Restored"));
         restored = true;
         SetModalResult(core::mrOk);

@@ -128,22 +128,86 @@ TEST(RequiredDistributions, ASpouseMoreThanTenYearsYoungerTakesTheJointTable)
 // An IRA's required beginning date is 1 April after the year of the start age whether or not the
 // owner still works (IRC 401(a)(9)(C)(ii)(II), 408(a)(6); Treas. Reg. 1.408-8 A-3): born 1952, start
 // age 73, working until March 2029. The year's RMD divides the balance at the end of the year
-// before by the Uniform factor of the age reached (24.6 at 75, 23.7 at 76, 22.9 at 77); 2026, the
-// first year projected, has no year-end balance before it. An employer plan waits for retirement
-// (401(a)(9)(C)(i)(II)); its first distribution year is the year of retirement, also when that is
-// December: 100,000 / 23.7 at 76 in 2028.
+// before by the Uniform factor of the age reached (25.5 at 74, 24.6 at 75, 23.7 at 76, 22.9 at 77);
+// 2026, the first year projected, is due too, on today's balance. Born 1951 and working until
+// 2030: 100,000 / 24.6 at 75 in 2026, and 87,874.53 / 22.0 at 78 in 2029. An employer plan waits
+// for retirement (401(a)(9)(C)(i)(II)); its first distribution year is the year of retirement,
+// also when that is December: 100,000 / 23.7 at 76 in 2028.
 TEST(RequiredDistributions, AnIRAPaysItsRMDsWhileTheOwnerStillWorks)
 {
     IRAOwner ira(1952, 77, 0);
-    ira.ira->SetContribLimitClassID(9); // IRA
-    EXPECT_EQ(ira.preRetireRMDsIn(2026), Money());
-    EXPECT_EQ(ira.preRetireRMDsIn(2027), Dollars(4065.04)); // 100,000 / 24.6
-    EXPECT_EQ(ira.preRetireRMDsIn(2028), Dollars(4047.89)); // 95,934.96 / 23.7
-    EXPECT_EQ(ira.distsIn(2029), Dollars(4012.54));         // 91,887.07 / 22.9
-    IRAOwner plan(1952, 77, 0);                             // no fund type: an employer's plan
+    ira.ira->SetContribLimitClassID(9);                     // IRA
+    EXPECT_EQ(ira.preRetireRMDsIn(2026), Dollars(3921.57)); // 100,000 / 25.5
+    EXPECT_EQ(ira.preRetireRMDsIn(2027), Dollars(3905.63)); // 96,078.43 / 24.6
+    EXPECT_EQ(ira.preRetireRMDsIn(2028), Dollars(3889.15)); // 92,172.80 / 23.7
+    EXPECT_EQ(ira.distsIn(2029), Dollars(3855.18));         // 88,283.65 / 22.9
+    IRAOwner older(1951, 79, 0);
+    older.ira->SetContribLimitClassID(9);
+    EXPECT_EQ(older.preRetireRMDsIn(2026), Dollars(4065.04));
+    EXPECT_EQ(older.preRetireRMDsIn(2029), Dollars(3994.30));
+    IRAOwner plan(1952, 77, 0); // no fund type: an employer's plan
     EXPECT_EQ(plan.preRetireRMDsIn(2027) + plan.preRetireRMDsIn(2028), Money());
     EXPECT_EQ(plan.distsIn(2029), Dollars(4366.81)); // 100,000 / 22.9
     IRAOwner december(1952, 76, 0, 3, 0, 12);
     EXPECT_EQ(december.preRetireRMDsIn(2027), Money());
     EXPECT_EQ(december.preRetireRMDsIn(2028) + december.distsIn(2028), Dollars(4219.41)); // 100,000 / 23.7
+}
+
+// A Roth IRA owes no RMDs during the owner's life (IRC 408A(c)(5)), nor, from 2024, a designated
+// Roth account of a plan (402A(d)(5)): set to pay RMDs only, it pays nothing where the same
+// pre-tax account pays 100,000 / 24.6 at 75 in 2027.
+TEST(RequiredDistributions, ARothAccountPaysNoRMDsDuringTheOwnersLife)
+{
+    for (const bool ira : {true, false}) {
+        IRAOwner roth(1952, 75, 0);
+        roth.ira->SetSavingsActType(TDCRetireActTaxType::rattRoth);
+        roth.ira->SetPayoutMethod(TRetirePayoutMethod::rpmOnlyRMD);
+        if (ira)
+            roth.ira->SetContribLimitClassID(9);
+        EXPECT_EQ(roth.preRetireRMDsIn(2026), Money()) << ira;
+        EXPECT_EQ(roth.distsIn(2027), Money()) << ira;
+        EXPECT_EQ(roth.distsIn(2028), Money()) << ira;
+    }
+    IRAOwner pre(1952, 75, 0);
+    pre.ira->SetPayoutMethod(TRetirePayoutMethod::rpmOnlyRMD);
+    EXPECT_EQ(pre.distsIn(2027), Dollars(4065.04));
+}
+
+// An IRA inherited in 2024 from an owner who had reached the required beginning date owes an RMD
+// in each of years 1 to 9 after the death (Treas. Reg. 1.401(a)(9)-5(d)(1)(ii), 2024 final
+// regulations), on the beneficiary's single-life divisor of the year after the death, less one a
+// year (Single Life Table of 1.401(a)(9)-9(b)): born 1966, 59 in 2025, 28.0; 27.0 in
+// 2026, 26.0 in 2027, 25.0 in 2028. Each year's RMD divides the balance at the end of the year before, so on a
+// balance that does not grow 100,000 / 27.0 = 3,703.70 comes out every year: in 2026, the first
+// year projected, on today's balance; in 2027, the retirement year, although the payout starts in
+// April and the planned withdrawals wait for the year after; and in 2028 also when the
+// distributions start only in 2029.
+TEST(RequiredDistributions, AnIRAInheritedFromAnOwnerPastTheBeginningDatePaysEachYearsRMD)
+{
+    auto inherit = [](IRAOwner& h, TRetireActRMDSecureActDistStartMethod aStart) {
+        h.ira->SetRMDMethod(2);
+        h.ira->SetRMDYearInherited(2024);
+        h.ira->SetInheritedAnnualRMDs(true);
+        h.ira->SetSecureActDistStartMethod(aStart);
+    };
+    for (const bool laterPayout : {false, true}) {
+        IRAOwner h(1966, 61, 0);
+        inherit(h, TRetireActRMDSecureActDistStartMethod::rsasYearAfterRetire);
+        if (laterPayout) {
+            h.ira->SetDistStartMethod(TSavingsDistStartMethods::sdsmYearsAfterRetirement);
+            h.ira->SetDistStartValue(2);
+        }
+        EXPECT_EQ(h.preRetireRMDsIn(2026), Dollars(3703.70)) << laterPayout;
+        EXPECT_EQ(h.preRetireRMDsIn(2027) + h.distsIn(2027), Dollars(3703.70)) << laterPayout;
+        if (laterPayout)
+            EXPECT_EQ(h.distsIn(2028), Dollars(3703.70));
+        else // the planned withdrawals, a seventh of the balance, are more
+            EXPECT_GT(h.distsIn(2028), Dollars(13000));
+    }
+    // Planned withdrawals from retirement start in its first month paid, April: an eighth of the
+    // balance for the years 2027 to 2034, for nine months, 96,296.30 / 8 x 9 / 12 = 9,027.78, is
+    // 1,003.09 a month, more than the RMD.
+    IRAOwner h(1966, 61, 0);
+    inherit(h, TRetireActRMDSecureActDistStartMethod::rsasRetire);
+    EXPECT_EQ(h.distsIn(2027), Dollars(1003.09 * 9));
 }

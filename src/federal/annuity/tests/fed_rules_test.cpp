@@ -170,16 +170,26 @@ TEST(FedEligibility, SpecialCategoryNeedsTwentyYears)
 
 TEST(FedEligibility, CSRSEarlyAnnuityReducedUnder55)
 {
-    // CSRS discontinued-service/VERA annuity: 1/6 of 1% a month under 55 (2% a year).
+    // CSRS discontinued-service/VERA annuity: 1/6 of 1% for each full month under 55 (5 U.S.C.
+    // 8339(h)). Born 15 June 1975, separating 30 June 2025: 4 years, 11 months and 16 days under
+    // 55, 59 full months, 9.8333 %; 24,000 x 9.8333 % / 12 = 196.67 a month, 2,360.04 a year.
     auto in = fers(1975, 25, 50, 50);
     in.PlanID = CSRS_ID;
     in.RetireType = TFedRetireType::frtOptionalGovtOffer;
     const auto r = FedEarlyRetire(in);
     EXPECT_TRUE(r.RetireAllowed);
     EXPECT_FALSE(r.IsEarly); // immediately eligible at 50 with 25 years
-    EXPECT_EQ(r.MonthsEarly, 60);
-    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 10);
-    EXPECT_EQ(r.PenaltyValue, Money::fromUnits(2400));
+    EXPECT_EQ(r.MonthsEarly, 59);
+    EXPECT_DOUBLE_EQ(r.PenaltyPercent, 9.8333);
+    EXPECT_EQ(r.PenaltyValue, Money::fromDouble(2360.04));
+    // Separating 31 January 2027, born 15 or 1 January 1975: 35 full months, 5.8333 %.
+    for (const int day : {15, 1}) {
+        in.DOB = EncodeDate(1975, 1, day);
+        in.RetireDate = in.BenefitDate = EncodeDate(2027, 1, 31);
+        const auto j = FedEarlyRetire(in);
+        EXPECT_EQ(j.MonthsEarly, 35) << day;
+        EXPECT_DOUBLE_EQ(j.PenaltyPercent, 5.8333) << day;
+    }
     auto optional = fers(1975, 25, 55, 55); // optional retirement at 55 with 30 years: none
     optional.PlanID = CSRS_ID;
     const auto o = FedEarlyRetire(optional);

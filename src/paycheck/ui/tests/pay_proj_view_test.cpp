@@ -4,10 +4,12 @@
 // and the projection inputs saved to and read back from the person's row.
 #include "paycheck/ui/pay_proj_view.h"
 
+#include "core/format.h"
 #include "engine/pension/dc_account.h"
 #include "engine/projection/retire_calcs.h"
 #include "paycheck/pay_proj_print.h"
 #include "paycheck/pay_projection_assign.h"
+#include "paycheck/ui/pay_proj_acts_editor.h"
 #include "paycheck/ui/pay_proj_calc_page.h"
 #include "paycheck/ui/pay_proj_grids_page.h"
 #include "paycheck/ui/pay_proj_input_frame.h"
@@ -23,10 +25,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +207,90 @@ TEST_F(PayProjViewTest, ProjectionInputsAreSavedToThePersonsRow)
     TfrmPaycheckProjections* v = open(w);
     EXPECT_EQ(v->InputFrame()->RetireAgeEdit()->value(), 62);
     EXPECT_DOUBLE_EQ(v->InputFrame()->Account(TPaycheckRetireAct::pra457PreTax).Balance->value(), 12345);
+}
+
+// A balance typed over in the other accounts' editor is saved with the client however the editor
+// is left: closed, left open when the adviser goes back to the paycheck editors, or left open while
+// the client is saved. Ctrl+A in its grid selects the focused balance (the paycheck window's own
+// Ctrl+A, "Paycheck Data Editor", stays behind it), and balances show as dollars.
+TEST_F(PayProjViewTest, ABalanceTypedOverInTheAccountsEditorIsSaved)
+{
+    const QString name = QStringLiteral("Lakeside Brokerage");
+    auto editorOf = [&](TfrmPayCalc& w) {
+        w.show();
+        open(w)->InputFrame()->ShowOtherAccounts();
+        settle();
+        return w.Projections()->InputFrame()->OtherAccountsEditor();
+    };
+    auto rowOf = [&](QTableWidget* grid) {
+        const QList<QTableWidgetItem*> found = grid->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : found.front()->row();
+    };
+    auto close = [](TfrmPayProjActs* acts) {
+        for (QPushButton* b : acts->findChildren<QPushButton*>())
+            if (b->text() == "&Close")
+                b->click();
+    };
+    auto shown = [](QTableWidget* grid, int r) {
+        auto* d = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(grid->model()->index(r, 1)));
+        return d ? d->displayText(grid->item(r, 1)->data(Qt::DisplayRole), QLocale()) : QString();
+    };
+    {
+        TfrmPayCalc w(*master);
+        TfrmPayProjActs* acts = editorOf(w);
+        const int r = acts->AddRow();
+        acts->Grid()->item(r, 0)->setText(name);
+        acts->Grid()->item(r, 1)->setData(Qt::EditRole, 15000.0);
+        close(acts);
+        w.BeforeSave();
+        master->SaveData();
+    }
+    enum How { closed, viewLeft, savedOpen };
+    const std::pair<How, const char*> cases[] = {{closed, "17000"}, {viewLeft, "18000"}, {savedOpen, "19000"}};
+    QString before = QStringLiteral("$15,000");
+    for (const auto& [how, typed] : cases) {
+        SCOPED_TRACE(typed);
+        master->LoadFile(master->ClientID());
+        {
+            TfrmPayCalc w(*master);
+            TfrmPayProjActs* acts = editorOf(w);
+            QTableWidget* grid = acts->Grid();
+            const int r = rowOf(grid);
+            ASSERT_GE(r, 0);
+            EXPECT_EQ(shown(grid, r), before);
+            QApplication::setActiveWindow(acts);
+            grid->setFocus();
+            grid->setCurrentCell(r, 1);
+            settle();
+            QKeyEvent selectAll(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            selectAll.ignore();
+            QApplication::sendEvent(grid, &selectAll);
+            EXPECT_TRUE(selectAll.isAccepted()) << "Ctrl+A would reach the window's command";
+            testsupport::PressKey(grid, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->selectedText(), QString(before).remove('$').remove(','));
+            testsupport::TypeKeys(editor, QString::fromLatin1(typed));
+            if (how == closed) {
+                testsupport::PressKey(editor, Qt::Key_Return);
+                EXPECT_TRUE(acts->Footer()->text().contains(shown(grid, r))) << acts->Footer()->text().toStdString();
+                close(acts);
+            } else if (how == viewLeft) {
+                w.ShowPaycheckEditors();
+                settle();
+                EXPECT_FALSE(acts->isVisible()) << "the editor goes with the projection";
+            }
+            EXPECT_EQ(how != viewLeft, w.ProjectionsShowing());
+            w.BeforeSave();
+            master->SaveData();
+        }
+        before = core::Format(QStringLiteral("%.0m"), {Money::fromUnits(QString::fromLatin1(typed).toInt())});
+    }
+    master->LoadFile(master->ClientID());
+    TfrmPayCalc w(*master);
+    TfrmPayProjActs* acts = editorOf(w);
+    ASSERT_GE(rowOf(acts->Grid()), 0);
+    EXPECT_EQ(shown(acts->Grid(), rowOf(acts->Grid())), "$19,000");
 }
 
 // The life-expectancy age kept in the person's row: the entered age for "Specified Age", the

@@ -4,14 +4,21 @@
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
 #include "testsupport/keyboard_walk.h"
+#include "testsupport/typing.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <tuple>
 
 namespace qarn::paycheck::ui {
 namespace {
@@ -36,6 +43,44 @@ TEST(PaycheckDialogKeys, TabGoesThroughEveryFieldInOrder)
         dialog->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(testsupport::TabOrderReport(dialog.get()), "") << name;
+    }
+}
+
+// Ctrl+A in the grid of a floating editor selects the focused cell's text, as in any text field,
+// and never passes on to the paycheck window's own Ctrl+A ("Paycheck Data Editor").
+TEST(PaycheckDialogKeys, CtrlAInAnEditorsGridSelectsTheCellsText)
+{
+    QWidget owner;
+    auto* values = new TfrmPaycheckValues(&owner);
+    auto* accounts = new TfrmPayProjActs(&owner);
+    const std::tuple<QWidget*, QTableWidget*, std::function<void()>> editors[] = {
+        {values, values->Grid(),
+         [values] {
+             values->SetAllowListEditing(true);
+             values->AddRow();
+         }},
+        {accounts, accounts->Grid(), [accounts] { accounts->AddRow(); }}};
+    for (const auto& [window, grid, addRow] : editors) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->show();
+        addRow();
+        QApplication::setActiveWindow(window);
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        QCoreApplication::processEvents();
+        QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        shortcut.ignore();
+        QApplication::sendEvent(grid, &shortcut);
+        EXPECT_TRUE(shortcut.isAccepted());
+        testsupport::PressKey(grid, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QWidget* editor = grid->indexWidget(grid->currentIndex());
+        ASSERT_NE(editor, nullptr);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+            editor = spin->findChild<QLineEdit*>();
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->text().isEmpty());
+        EXPECT_EQ(line->selectedText(), line->text());
     }
 }
 

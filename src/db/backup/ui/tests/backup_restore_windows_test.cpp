@@ -4,8 +4,14 @@
 
 #include "core/reporter.h"
 #include "core/ui/modal_result.h"
+#include "db/backup/engine_process.h"
 #include "db/backup/ui/data_restore_dialog.h"
+#include "db/backup/zip_archive.h"
+#include "settings/agent_setup.h"
+#include "settings/config_registry.h"
 #include "settings/ini_file_config.h"
+#include "settings/register_settings_classes.h"
+#include "testsupport/child_processes.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/modal_answerer.h"
@@ -22,10 +28,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <vector>
 
 namespace qarn::db {
 namespace {
@@ -111,6 +123,141 @@ TEST(BackupRestoreWindows, BackupUnderATypedNameAndRestoreUnderANewName)
     EXPECT_EQ(testsupport::QueryTextOn(restored, QStringLiteral("select LastName from ClientInfo where Client_Id=4242")),
               QStringLiteral("Kept"));
     EXPECT_EQ(settings::INIFileConfig().ConnSettings().DBLocal().ClientDB(), restored);
+    core::setReporter(nullptr);
+}
+
+// The archive's comment names the agent logged in and the machine it was made on.
+TEST(BackupRestoreWindows, TheArchiveNamesTheAgentAndThisMachine)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    settings::registerSettingsClasses();
+    auto* agent = settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"));
+    ASSERT_TRUE(agent);
+    agent->SetAgentName(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    QTemporaryDir dir;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = testsupport::ClientDatabaseCopy(QStringLiteral("backupwin_agent.fdb"));
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Named")));
+    EXPECT_EQ(backup.DoBackup(), QString());
+    agent->SetAgentName(QString(), QString());
+    const QString comment = QString::fromLatin1(ZipArchive(dir.filePath(QStringLiteral("Named1.zip")), ZipArchive::Mode::Read).comment());
+    const QStringList lines = comment.split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[2], QStringLiteral("Agent: Ann Lee."));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("CPU Speed: "))) << comment.toStdString();
+    EXPECT_TRUE(comment.contains(QStringLiteral("\r\nOS: "))) << comment.toStdString();
+    core::setReporter(nullptr);
+}
+
+// The processes that have a file of a restore's private folder under folder open (the restored
+// copy the engine writes): this one's own pid and its children's.
+std::vector<pid_t> ProcessesWritingARestoreIn(const QString& folder)
+{
+    std::vector<pid_t> pids = testsupport::ChildProcesses();
+    pids.push_back(::getpid());
+    static const QRegularExpression restored(QStringLiteral("_restore[A-Za-z0-9]{6}/"));
+    std::vector<pid_t> writing;
+    for (pid_t pid : pids) {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+            if (target.startsWith(folder) && restored.match(target).hasMatch()) {
+                writing.push_back(pid);
+                break;
+            }
+        }
+    }
+    return writing;
+}
+
+// The engine ends on a backup damaged on disk (4 KB of it zeroed and packed again into a whole
+// archive, its checksum right and its comment kept), or hangs on it; the program does not. The
+// restore says the backup is damaged, and the database in use is as it was to the byte.
+TEST(BackupRestoreWindows, ADamagedBackupIsToldAsDamagedAndTheProgramGoesOn)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    const QString live = dir.filePath(QStringLiteral("Live.FDB"));
+    ASSERT_TRUE(QFile::copy(testsupport::ClientDatabaseCopy(QStringLiteral("backupwin_damaged.fdb")), live));
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = live;
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Good")));
+    ASSERT_EQ(backup.DoBackup(), QString());
+    const QString good = backup.LastArchive();
+    const QString damaged = dir.filePath(QStringLiteral("Damaged.zip"));
+    {
+        const ZipArchive archive(good, ZipArchive::Mode::Read);
+        const QString entry = archive.entryNames().value(0);
+        const QString fbk = dir.filePath(QStringLiteral("work/") + entry);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(fbk).path()));
+        ASSERT_TRUE(archive.extract(entry, {}, fbk, nullptr));
+        QFile f(fbk);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 3 * 4096);
+        f.seek(f.size() / 2);
+        f.write(QByteArray(4096, '\0'));
+        f.close();
+        ZipArchive packed(damaged, ZipArchive::Mode::Create);
+        packed.addFile(fbk, entry, {});
+        packed.setComment(archive.comment());
+        ASSERT_TRUE(packed.close(nullptr));
+        QDir(QFileInfo(fbk).path()).removeRecursively();
+    }
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes(live);
+    const QStringList files = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    SetEngineProcessSilenceLimit(std::chrono::seconds(1));
+    const struct {
+        const char* name;
+        QString source;
+        int signal; // sent to the engine while it writes the restored copy; 0: none
+        const char* said;
+    } cases[] = {
+        {"damaged on disk", damaged, 0, ""},
+        {"the engine ends", good, SIGSEGV, "before it had finished"},
+        {"the engine hangs", good, SIGSTOP, "gave no answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmRestoreData restore;
+        restore.SetTargetDatabase(live);
+        restore.Source()->setCurrentText(c.source);
+        restore.Overwrite()->setChecked(true);
+        restore.Validate();
+        ASSERT_TRUE(restore.RestoreButton()->isEnabled()) << restore.FileError().toStdString();
+        bool signalled = false, inTheProgram = false;
+        QTimer engineWatch;
+        QObject::connect(&engineWatch, &QTimer::timeout, [&] {
+            for (pid_t pid : ProcessesWritingARestoreIn(dir.path())) {
+                if (pid == ::getpid())
+                    inTheProgram = true;
+                else if (c.signal && !signalled)
+                    signalled = ::kill(pid, c.signal) == 0;
+            }
+        });
+        engineWatch.start(0);
+        reporter.clear();
+        EXPECT_FALSE(restore.DoRestore());
+        engineWatch.stop();
+        EXPECT_FALSE(inTheProgram) << "the engine restores inside the program, which its end would end too";
+        EXPECT_EQ(signalled, c.signal != 0);
+        ASSERT_FALSE(reporter.messages().empty());
+        const core::ReportedMessage said = reporter.messages().back();
+        EXPECT_EQ(said.title, QStringLiteral("Backup Incomplete or Damaged"));
+        EXPECT_TRUE(said.text.startsWith(QStringLiteral("The backup is incomplete or damaged, so nothing was restored")))
+            << said.text.toStdString();
+        EXPECT_TRUE(said.text.contains(QString::fromUtf8(c.said))) << said.text.toStdString();
+        EXPECT_EQ(bytes(live), before) << "the database in use changed";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files) << "something left behind";
+    }
+    SetEngineProcessSilenceLimit(std::chrono::minutes(2));
     core::setReporter(nullptr);
 }
 
