@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -509,8 +510,26 @@ WalkMove RandomWalk::planModalAction(QWidget* modal)
 
 bool RandomWalk::IsProgressBox(const QWidget* w)
 {
-    return qobject_cast<const QProgressDialog*>(w) ||
-           (qobject_cast<const QDialog*>(w) && QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Progress")));
+    if (qobject_cast<const QProgressDialog*>(w))
+        return true;
+    if (!w->isWindow())
+        return false;
+    // The program's own boxes say what they are in their names ("progress", "cancel dialog");
+    // else a dialog that shows a bar and nothing to fill in (a window whose entries are put away
+    // while it runs, too).
+    const QString name = QString::fromLatin1(w->metaObject()->className());
+    if (name.contains(QLatin1String("Progress")) || name.contains(QLatin1String("CancelDialog")))
+        return true;
+    bool bar = false;
+    for (const QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (qobject_cast<const QProgressBar*>(child))
+            bar = true;
+        else if (kindOf(child) != Kind::None && kindOf(child) != Kind::Button)
+            return false;
+    }
+    return bar;
 }
 
 WalkMove RandomWalk::planInProgress(QWidget* box)

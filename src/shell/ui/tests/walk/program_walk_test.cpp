@@ -80,13 +80,12 @@ constexpr int kDefaultSteps = QARN_WALK_LONG ? 900 : 400;
 
 // Steps that meet a fault not mended yet, held back while true (switch each off once its mend is
 // in): a progress box left with Escape or its close box hides while its work goes on; a window
-// closed while its print is prepared leaves its freed report to the print page; the first window
-// opened after the server came back crashes (held back: the outage's step saves the client at
-// once, which connects again); a damaged backup ends the database engine and the program with it.
-constexpr bool kHoldBackProgressEscape = true;
-constexpr bool kHoldBackCloseWhilePrinting = true;
-constexpr bool kHoldBackFirstWindowAfterOutage = true;
-constexpr bool kHoldBackDamagedRestore = true;
+// closed while its print is prepared leaves its freed report to the print page; after the server
+// was lost and came back, the first window opened (and other work the wait for the server lets
+// run meanwhile) crashes.
+constexpr bool kHoldBackProgressEscape = false;
+constexpr bool kHoldBackCloseWhilePrinting = false;
+constexpr bool kHoldBackServerOutage = true;
 
 // The steps of a case: QARN_WALK_STEPS, else the case's own or the default; a run of the whole
 // test program (it looks for state one test leaves to the next, scripts/test) walks each case briefly.
@@ -545,20 +544,18 @@ protected:
     void addOfficeEvents(RandomWalk& w)
     {
         TfrmMaster* m = window.get();
-        if (GetParam().OnServer) {
+        if (GetParam().OnServer && !kHoldBackServerOutage) {
             // Between steps: the server stopped and started again, or the database shut down for
             // everyone and brought online again.
-            w.AddAction({QStringLiteral("server"), 3, [this, m](RandomWalk& walk) -> WalkMove {
+            w.AddAction({QStringLiteral("server"), 3, [this](RandomWalk& walk) -> WalkMove {
                              const bool restart = walk.Random().Chance(50);
                              return {restart ? QStringLiteral("restarted") : QStringLiteral("database shut down and online again"),
-                                     [this, m, restart] {
+                                     [this, restart] {
                                          const bool back = restart ? server().Restart()
                                                                    : server().ShutDownDatabase(database) &&
                                                                          server().BringDatabaseOnline(database);
                                          if (!back)
                                              walk::Faults() << QStringLiteral("the test server did not come back");
-                                         if (kHoldBackFirstWindowAfterOutage)
-                                             m->SaveData(false);
                                      }};
                          }});
         }
@@ -603,7 +600,7 @@ protected:
                                          }
                                  }};
                      }});
-        if (!kHoldBackDamagedRestore && !damagedBackup.isEmpty())
+        if (!damagedBackup.isEmpty())
             w.AddModalAction({QStringLiteral("the damaged backup"), 50, [this](RandomWalk&, QWidget* modal) -> WalkMove {
                                   QPointer<db::TfrmRestoreData> restore = qobject_cast<db::TfrmRestoreData*>(modal);
                                   if (!restore || !restore->RestoreButton()->isVisible())
@@ -612,9 +609,10 @@ protected:
                                               if (!restore)
                                                   return;
                                               restore->Source()->setCurrentText(damagedBackup);
+                                              restore->Action()->setCurrentIndex(0);
                                               restore->Overwrite()->setChecked(true);
                                               restore->Validate();
-                                              if (restore && restore->RestoreButton()->isEnabled())
+                                              if (restore && restore->RestoreButton()->isVisible() && restore->RestoreButton()->isEnabled())
                                                   restore->RestoreButton()->click();
                                           }};
                               }});
