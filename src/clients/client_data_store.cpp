@@ -104,6 +104,7 @@ void TdmMaster::createDatasets()
     dsqClient_ = makePerson(0, QStringLiteral("dsqClient"));
     dsqSpouse_ = makePerson(1, QStringLiteral("dsqSpouse"));
     datasets_ = {dsqMaster_.get(), dsqClient_.get(), dsqSpouse_.get()};
+    edits_ = std::make_unique<TSharedRowEdits>(datasets_);
 }
 
 void TdmMaster::openDatasets()
@@ -133,6 +134,7 @@ void TdmMaster::openDatasets()
 void TdmMaster::LoadFile(int aClientID)
 {
     clientID_ = aClientID;
+    createdInitialClient_ = false;
     {
         auto tx = db_.CreateTransaction(false);
         auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Client_Id from clientinfo where client_Id=:clientid"));
@@ -156,6 +158,7 @@ void TdmMaster::LoadFile(int aClientID)
                 ins->ParamByName(QStringLiteral("ssn")).SetAsString(QString());
                 ins->ParamByName(QStringLiteral("encrypted")).SetAsString(QStringLiteral("F"));
                 ins->Execute();
+                createdInitialClient_ = true;
                 clientID_ = lowest();
             }
             if (clientID_ == 0)
@@ -170,6 +173,7 @@ void TdmMaster::LoadFile(int aClientID)
     if (dsqClient_->IsEmpty())
         AddPerson(TClientSpouse::csClient);
     remapPensionPlans();
+    edits_->Forget();
     // What a later save checks: nobody else may have written the client since this moment.
     loaded_ = savedMark();
     loadedIdentity_ = db_.IBConn().DatabaseIdentity();
@@ -363,7 +367,7 @@ void postTogether(db::TDBAccess& db, const TdmMaster& store, std::initializer_li
         [&] {
             for (auto* ds : datasets)
                 if (editing(*ds))
-                    ds->Post();
+                    store.SharedEdits().Post(*ds);
         },
         &store);
 }
@@ -376,7 +380,7 @@ void TdmMaster::PostClientSpouseDS() { postTogether(db_, *this, {dsqClient_.get(
 
 bool TdmMaster::EditingData() const
 {
-    return std::any_of(datasets_.begin(), datasets_.end(), [](auto* ds) { return editing(*ds); });
+    return std::any_of(datasets_.begin(), datasets_.end(), [](auto* ds) { return TSharedRowEdits::RowChanged(*ds); });
 }
 
 void TdmMaster::RefreshData()

@@ -3,6 +3,7 @@
 // log and the personal-data tools. One process-wide object on the shared database access.
 #pragma once
 
+#include "clients/shared_row_edits.h"
 #include "core/date_time.h"
 #include "core/errors.h"
 #include "core/qarn_groups.h"
@@ -68,6 +69,8 @@ public:
 
     // --- active client -------------------------------------------------------------------
     void LoadFile(int aClientID);
+    // Whether the last LoadFile found no client at all and made the sample client.
+    bool CreatedInitialClient() const { return createdInitialClient_; }
     // Whether another workstation wrote the active client since it was loaded here (its row's
     // record version is neither the loaded one nor one this store's connection wrote).
     bool SavedElsewhere() const;
@@ -95,7 +98,10 @@ public:
     int ClientID() const { return clientID_; }
     void SaveData();
     void PostClientSpouseDS();
+    // Whether a row holds a change not yet stored (a row in edit with every field as stored holds none).
     bool EditingData() const;
+    // Which working window changed what of the client row and the person rows.
+    TSharedRowEdits& SharedEdits() const { return *edits_; }
     void RefreshData();
     void UpdateClientUpdateDateTime();
     db::TDBDataset& GetCSDataset(TClientSpouse aCS) const;
@@ -235,7 +241,9 @@ private:
     std::unique_ptr<db::TDBDataset> dsqClient_;
     std::unique_ptr<db::TDBDataset> dsqSpouse_;
     std::vector<db::TDBDataset*> datasets_;
+    std::unique_ptr<TSharedRowEdits> edits_;
     int clientID_ = 0;
+    bool createdInitialClient_ = false;
     // As loaded, or as this workstation's last save left it.
     mutable TSavedMark loaded_;
     std::int64_t loadedIdentity_ = 0;

@@ -21,9 +21,8 @@ struct TPartOrder {
 
 TPartOrder PartOrder(const QString& format)
 {
-    std::array<std::pair<qsizetype, int>, 3> at{{{format.indexOf(QLatin1Char('M')), 0},
-                                                  {format.indexOf(QLatin1Char('d')), 1},
-                                                  {format.indexOf(QLatin1Char('y')), 2}}};
+    std::array<std::pair<qsizetype, int>, 3> at{
+        {{format.indexOf(QLatin1Char('M')), 0}, {format.indexOf(QLatin1Char('d')), 1}, {format.indexOf(QLatin1Char('y')), 2}}};
     TPartOrder order;
     if (std::any_of(at.begin(), at.end(), [](const auto& p) { return p.first < 0; }))
         return order;
@@ -64,8 +63,7 @@ int CenturyFor(int twoDigits, int month, int day, const QDate& min, const QDate&
 
 } // namespace
 
-QDate ParseTypedDate(const QString& text, const QString& displayFormat, const QDate& min, const QDate& max,
-                     const QDate& today)
+QDate ParseTypedDate(const QString& text, const QString& displayFormat, const QDate& min, const QDate& max, const QDate& today)
 {
     const QString typed = text.trimmed();
     const QDate exact = QLocale::c().toDate(typed, displayFormat);

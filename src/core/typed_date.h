@@ -10,8 +10,7 @@ namespace qarn::core {
 // The date typed, or an invalid date when the text is no date in any of the forms. A two-digit
 // year falls within 80 years before today's year and 19 after it, unless only another century
 // puts the date within [min, max].
-QDate ParseTypedDate(const QString& text, const QString& displayFormat, const QDate& min, const QDate& max,
-                     const QDate& today);
+QDate ParseTypedDate(const QString& text, const QString& displayFormat, const QDate& min, const QDate& max, const QDate& today);
 
 // The short form a date field reads besides its display form, for messages ("M/D/YY").
 QString ShortTypedForm(const QString& displayFormat);

@@ -173,7 +173,8 @@ void TdmDBCalcs::addAgeAndDateRows(engine::TRetirePerson& aPerson, G aG)
         rows.Add(aG, QStringLiteral("%1's %2").arg(FirstName(cs), caption),
                  sectionShortYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()),
                  sectionShortYears(aPerson.RetireLifeExpectAgeCalc()));
-    if (spouseRows) {
+    // A partner outside the illustration has an age but no life expectancy worked out.
+    if (FRetireCalcs.HasSpouse()) {
         if (inYears)
             rows.Add(aG, QStringLiteral("%1's %2").arg(FirstName(otherCS), caption), sectionShortYears(aPerson.SpousesLifeExpect()),
                      sectionShortYears(aPerson.RetireSpouseLifeExpectYears()));

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "engine/projection/retire_time_periods.h"
 #include "engine/retire_account.h"
+#include "engine/retire_person_base.h"
 
 #include <cmath>
 
@@ -95,10 +96,14 @@ QString TRetireReportRecordClientAge::GetValue(int aIndex) const
 QString TRetireReportRecordClientSpouseAge::GetValue(int aIndex) const
 {
     const engine::TRetireValuesTimePeriod* p = period(aIndex);
-    auto part = [p](TClientSpouse cs) {
-        if (p && p->GetAge(cs) > 0 && p->GetAlive(cs))
-            return QString::number(static_cast<int>(std::trunc(p->GetAge(cs))));
-        return QStringLiteral("--");
+    auto part = [this, p](TClientSpouse cs) {
+        if (!p || !p->GetAlive(cs))
+            return QStringLiteral("--");
+        double age = p->GetAge(cs);
+        const core::DateTime born = FBirthDates[cs == TClientSpouse::csClient ? 0 : 1];
+        if (age <= 0 && !born.isZero())
+            age = engine::TRetirePersonBase::CalcRetireAge(born, p->Date());
+        return age > 0 ? QString::number(static_cast<int>(std::trunc(age))) : QStringLiteral("--");
     };
     return part(TClientSpouse::csClient) + QLatin1Char('/') + part(TClientSpouse::csSpouse);
 }

@@ -151,9 +151,13 @@ public:
     QString GetHeader3() const override { return QStringLiteral("Age"); }
     double DefaultWidth() const override { return 0.75; }
     QString GetValue(int aIndex) const override;
+    // The periods before a person retires carry no age: it comes from the birth date then, as the
+    // chart shows it (a working spouse's "65/55" instead of "65/--").
+    void SetBirthDates(core::DateTime aClient, core::DateTime aSpouse) { FBirthDates = {aClient, aSpouse}; }
 
 private:
     QString FClientName, FSpouseName;
+    std::array<core::DateTime, 2> FBirthDates{};
 };
 
 class TRetireReportRecordNeedBase : public TRetireReportRecordHeaderColumn {

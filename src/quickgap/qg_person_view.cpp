@@ -102,6 +102,8 @@ void payoutRows(const TQGPersonInputs& p, const TQGPlanFacts& f, const TQGViewSe
     v.PayoutMethod = v.PayoutROR = income;
     v.PayoutRORCaption = p.PayoutMethod == P::rpmAnnuitize ? QStringLiteral("Annuity Rate") : QStringLiteral("Rate of Return");
     v.PayoutRORMax = p.PayoutMethod == P::rpmAnnuitize ? 50 : 12;
+    // An annuity rate reads with two decimals, a rate of return with four.
+    v.PayoutRORDecimals = p.PayoutMethod == P::rpmAnnuitize ? 2 : 4;
     v.AnnuityReduceMethod = income && p.PayoutMethod == P::rpmAnnuitize && s.HasSpouse;
     v.AnnuityReduceValue = v.AnnuityReduceMethod && p.AnnuityReduceMethod != TAnnuitySurvivorReduceMethod::asrmNone;
     v.AnnuityReduceValueCaption = p.AnnuityReduceMethod == TAnnuitySurvivorReduceMethod::asrmFirstDemise
@@ -153,7 +155,10 @@ TQGPlanFacts PlanFactsOf(engine::TRetirePerson& aPerson)
         f.Elective = plan && plan->EEContrib().AllowElective && dc->CanHaveEEContrib();
         f.HasRoth = plan && plan->HasRothAct();
         f.RequiresPercentOfMax = dc->RequiresPreTaxPercentOfMax();
-        f.ShowERContribPercent = plan && plan->ERContrib().HasERContrib();
+        // A contribution the adviser may enter counts as the plan's even while it is typed down to 0:
+        // its row stays for entering it again.
+        f.ShowERContribPercent = plan && (plan->ERContrib().HasERContrib() || plan->ERContrib().MatchMethodEditable() ||
+                                          plan->ERContrib().PercentMethodEditable());
         f.CanHaveEEContrib = dc->CanHaveEEContrib();
         if (plan) {
             const plans::TDCERContrib& er = plan->ERContrib();

@@ -90,6 +90,7 @@ struct TQGPersonView {
     bool PayoutStartMethod = false, PayoutStartValue = false, PayoutStartDate = false;
     QString PayoutRORCaption, AnnuityReduceValueCaption, PayoutPercentCaption, PreTaxPayoutDollarCaption;
     double PayoutRORMax = 12;
+    int PayoutRORDecimals = 4;
 };
 
 // Whether the payout start method applies (with aCheckUseForIncome: the defined-benefit cash

@@ -1,7 +1,6 @@
 #include "remote/update_check.h"
 
 #include "core/private_files.h"
-
 #include "core/program_folders.h"
 
 #include <QBuffer>

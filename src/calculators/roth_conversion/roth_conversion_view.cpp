@@ -115,7 +115,7 @@ const std::vector<TRothConversionQnA>& RothConversionQnA()
            "consideration when converting.")},
         {S("What estate issues are affected by a Roth conversion?"),
          S("Pre-tax qualified plans are required to Requirement Minimum Distributions (RMDs) starting the year the owner "
-           "turns 73, while Roth accounts do not have this requirement. Non-spouse beneficiaries are subject to tax-free "
+           "turns 73 (75 for those born in 1960 or later), while Roth accounts do not have this requirement. Non-spouse beneficiaries are subject to tax-free "
            "RMDs. If income is not needed from an IRA, and a person's goal is to maximize the after-tax assets left to one's "
            "heirs, a Roth IRA should be considered. The income taxes paid at conversion will reduce the client's assets and "
            "therefore reduce the taxable value of the estate.")},

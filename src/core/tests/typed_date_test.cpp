@@ -42,8 +42,7 @@ TEST(TypedDate, ReadsTheDisplayFormAndItsShortFormsWithTheCenturyTheRangeAllows)
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(ParseTypedDate(QString::fromLatin1(c.typed), form, c.min, c.max, today), c.expected);
     }
-    EXPECT_EQ(ParseTypedDate(QStringLiteral("15/1/62"), QStringLiteral("dd/MM/yyyy"), birthMin, birthMax, today),
-              QDate(1962, 1, 15));
+    EXPECT_EQ(ParseTypedDate(QStringLiteral("15/1/62"), QStringLiteral("dd/MM/yyyy"), birthMin, birthMax, today), QDate(1962, 1, 15));
     EXPECT_EQ(ShortTypedForm(form), QStringLiteral("M/D/YY"));
 }
 

@@ -301,9 +301,9 @@ QDate TypedDate(const QDateTimeEdit* editor, const QString& text)
 QString TypedFormAndRange(const QDateTimeEdit* editor)
 {
     const TDateLimits limits = DateLimits(editor);
-    return Format(QStringLiteral(" Type the date as %s or %s, between %s and %s."),
-                  {editor->displayFormat().toUpper(), ShortTypedForm(editor->displayFormat()), ShortDate(limits.min),
-                   ShortDate(limits.max)});
+    return Format(
+        QStringLiteral(" Type the date as %s or %s, between %s and %s."),
+        {editor->displayFormat().toUpper(), ShortTypedForm(editor->displayFormat()), ShortDate(limits.min), ShortDate(limits.max)});
 }
 
 QString CheckDate(QDateTimeEdit* editor, const QString& text, const TPrevious& previous)
@@ -319,8 +319,7 @@ QString CheckDate(QDateTimeEdit* editor, const QString& text, const TPrevious& p
     const QDate date = TypedDate(editor, text);
     if (!date.isValid()) {
         editor->setDate(previous.value.toDate());
-        return QStringLiteral("The date is invalid. The date has been reset to the previous value.") +
-               TypedFormAndRange(editor);
+        return QStringLiteral("The date is invalid. The date has been reset to the previous value.") + TypedFormAndRange(editor);
     }
     if (date < limits.min || date > limits.max) {
         const QString message = Format(QStringLiteral("The date entered (\"%s\") is outside of the permitted range "

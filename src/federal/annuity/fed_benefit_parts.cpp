@@ -99,28 +99,31 @@ Money FedApplyCOLA(const TFedCOLAInput& in, int aYear, int aMonth, Money aCurren
 int FedSickLeaveHoursPerYear(int aPlanID, bool aIsPostalEmployee) { return aIsPostalEmployee && IsCSRSOrOffsetPlan(aPlanID) ? 2080 : 2087; }
 
 namespace {
-// Interest on deposits for civilian service, 1985-2017 (OPM).
-constexpr std::array<double, 33> kDepositRates{13.0,  11.125, 9.0,   8.375, 9.125, 8.75,  8.625, 8.125, 7.125, 6.25,  7.0,
+// Interest on deposits and redeposits, 1985-2025: the yearly variable rate the Treasury sets
+// (5 U.S.C. 8334(e)(3)), as OPM and the Treasury announced them; later years take the adviser's rate.
+constexpr std::array<double, 41> kDepositRates{13.0,  11.125, 9.0,   8.375, 9.125, 8.75,  8.625, 8.125, 7.125, 6.25,  7.0,
                                                6.875, 6.875,  6.75,  5.75,  5.875, 6.375, 5.5,   5.0,   3.875, 4.375, 4.125,
-                                               4.875, 4.75,   3.875, 3.125, 2.75,  2.25,  1.625, 1.625, 2.0,   2.0,   1.875};
+                                               4.875, 4.75,   3.875, 3.125, 2.75,  2.25,  1.625, 1.625, 2.0,   2.0,   1.875,
+                                               2.125, 2.75,   2.25,  1.375, 1.375, 1.375, 3.75,  4.375};
+constexpr int kFirstVariableRateYear = 1985;
 constexpr std::array<double, 51> kPVFactors{378.1, 372.3, 366.4, 360.4, 354.4, 348.3, 342.2, 336.1, 329.9, 323.6, 317.3, 311.0, 304.5,
                                             298.0, 291.4, 284.7, 277.9, 270.8, 263.8, 256.6, 249.4, 242.2, 234.8, 227.4, 220.0, 212.5,
                                             205.1, 197.6, 190.2, 182.8, 175.4, 168.0, 160.7, 153.4, 146.2, 139.1, 132.1, 125.2, 118.4,
                                             111.8, 105.2, 98.9,  92.7,  86.8,  81.1,  75.6,  70.3,  65.4,  60.7,  56.3,  52.2};
 } // namespace
 
-double FedDepositInterestRate(int aYear, double aLaterRate)
+double FedDepositInterestRate(int aYear, double aLaterRate, TFedInterestRule aRule)
 {
     if (aYear < 1948)
         return 4.0;
-    if (aYear <= 1984)
+    if (aYear < kFirstVariableRateYear || aRule == TFedInterestRule::Fixed3Percent)
         return 3.0;
-    if (aYear <= 2017)
-        return kDepositRates[aYear - 1985];
+    if (aYear < kFirstVariableRateYear + static_cast<int>(kDepositRates.size()))
+        return kDepositRates[aYear - kFirstVariableRateYear];
     return aLaterRate;
 }
 
-Money FedDepositInterest(Money aInitial, core::DateTime aStart, core::DateTime aEnd, double aLaterRate)
+Money FedDepositInterest(Money aInitial, core::DateTime aStart, core::DateTime aEnd, double aLaterRate, TFedInterestRule aRule)
 {
     Money amount = aInitial;
     const int first = core::YearOf(aStart), last = core::YearOf(aEnd);
@@ -131,7 +134,7 @@ Money FedDepositInterest(Money aInitial, core::DateTime aStart, core::DateTime a
             f = (core::EncodeDate(y + 1, 1, 1) - aStart) / days;
         else if (y == last)
             f = (aEnd - core::EncodeDate(y, 1, 1)) / days;
-        amount = Cents(amount.toExtended() * (1 + f * FedDepositInterestRate(y, aLaterRate) / 100));
+        amount = Cents(amount.toExtended() * (1 + f * FedDepositInterestRate(y, aLaterRate, aRule) / 100));
     }
     return amount - aInitial;
 }

@@ -50,8 +50,12 @@ int FedSickLeaveHoursPerYear(int aPlanID, bool aIsPostalEmployee);
 
 // Interest on a deposit or redeposit of service from aStart to aEnd: 4% before 1948, 3% to 1984,
 // the published yearly rates to 2017, and aLaterRate after.
-double FedDepositInterestRate(int aYear, double aLaterRate);
-core::Money FedDepositInterest(core::Money aInitial, core::DateTime aStart, core::DateTime aEnd, double aLaterRate);
+// Service before October 1982 (a deposit for it, or a redeposit of a refund paid before then) keeps
+// 3% a year to the payment (4% before 1948); later service pays the Treasury's variable rate from 1985.
+enum class TFedInterestRule { Variable, Fixed3Percent };
+double FedDepositInterestRate(int aYear, double aLaterRate, TFedInterestRule aRule = TFedInterestRule::Variable);
+core::Money FedDepositInterest(core::Money aInitial, core::DateTime aStart, core::DateTime aEnd, double aLaterRate,
+                               TFedInterestRule aRule = TFedInterestRule::Variable);
 inline constexpr double kDeposit20YearAverage = 3.906;
 // The CSRS present-value factor of a retirement age 40 to 90; -1 outside.
 double CSRSPresentValueFactor(int aRetireAge);

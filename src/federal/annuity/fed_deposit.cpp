@@ -21,6 +21,8 @@ namespace {
 // when the refunded service ended before March 1991.
 const DateTime kFERSDepositCutoff = core::EncodeDate(1989, 1, 1);
 const DateTime kCSRSRedepositCutoff = core::EncodeDate(1991, 3, 1);
+// 5 U.S.C. 8334(e): the variable rate is for service (and refunds) from October 1982.
+const DateTime kVariableInterestStart = core::EncodeDate(1982, 10, 1);
 
 double depositYearsBetween(DateTime aStart, DateTime aEnd) { return engine::RoundTo(core::CalculateYears(aStart, aEnd), 4); }
 } // namespace
@@ -147,7 +149,8 @@ void TFedBaseDeposit::Recalculate()
         withoutYMD_ = fedAct_->CivilianService(DateTime());
         DurBetween(endDate_, startDate_, depositYMD_);
         const double later = rorMethod_ == TFedDepositRORMethod::fdrmCustom ? customROR_ : kDeposit20YearAverage;
-        interest_ = FedDepositInterest(initialAmount_, InterestStartDate(), InterestEndDate(), later);
+        const auto rule = InterestRuleDate() < kVariableInterestStart ? TFedInterestRule::Fixed3Percent : TFedInterestRule::Variable;
+        interest_ = FedDepositInterest(initialAmount_, InterestStartDate(), InterestEndDate(), later, rule);
         if (!fedAct_->IsFERS()) {
             qualifyingYOS_ = depositYOS_;
             qualifyingYMD_ = depositYMD_;

@@ -118,6 +118,9 @@ public:
 protected:
     virtual core::DateTime InterestStartDate() const = 0;
     virtual core::DateTime InterestEndDate() const;
+    // Before October 1982 this date keeps the interest at the old fixed rate: the end of the
+    // service for a deposit, the refund for a redeposit.
+    virtual core::DateTime InterestRuleDate() const = 0;
     virtual QString Validate(core::DateTime aDepositDate) const;
     // What the kind of deposit adds after the common figures.
     virtual void RecalculateOwn() = 0;
@@ -154,6 +157,7 @@ public:
 
 protected:
     core::DateTime InterestStartDate() const override;
+    core::DateTime InterestRuleDate() const override { return endDate_; }
     void RecalculateOwn() override;
 
 private:
@@ -182,6 +186,7 @@ public:
 
 protected:
     core::DateTime InterestStartDate() const override { return refundDate_; }
+    core::DateTime InterestRuleDate() const override { return refundDate_; }
     QString Validate(core::DateTime aDepositDate) const override;
     void RecalculateOwn() override;
 

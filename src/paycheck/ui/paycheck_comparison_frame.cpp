@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -70,7 +71,7 @@ TframePayCalcs::TframePayCalcs(QWidget* aOwner, TdmPayCalc& aPayCalc, TPaycheckI
     buildRows();
     // The itemised deductions of a proposed column open from the button beside its editor.
     for (const char* key : {"Sec125", "AfterTax"}) {
-        const TRow* r = Row(QString::fromLatin1(key));
+        TRow* r = &*std::find_if(FRows.begin(), FRows.end(), [key](const TRow& aRow) { return aRow.Key == QLatin1String(key); });
         int gridRow, col, rs, cs;
         FGrid->getItemPosition(FGrid->indexOf(r->Caption), &gridRow, &col, &rs, &cs);
         for (int c = 1; c < 3; ++c) {
@@ -80,6 +81,7 @@ TframePayCalcs::TframePayCalcs(QWidget* aOwner, TdmPayCalc& aPayCalc, TPaycheckI
             b->setProperty("column", c);
             b->setProperty("itemsOf", QString::fromLatin1(key));
             FGrid->addWidget(b, gridRow, c == 1 ? 3 : 5);
+            r->ItemsButtons[static_cast<size_t>(c)] = b;
             QWidget* editor = r->Editors[static_cast<size_t>(c)];
             const bool sec125 = QLatin1String(key) == QLatin1String("Sec125");
             OpenOnCtrlEnter(this, {editor}, [b](QWidget*) { b->click(); });
@@ -1022,6 +1024,8 @@ void TframePayCalcs::UpdateVisiblePrompts()
             }
             if (ed)
                 ed->setVisible(shown && colShown && useEditor);
+            if (QToolButton* items = r.ItemsButtons[static_cast<size_t>(c)])
+                items->setVisible(shown && colShown && useEditor);
             r.Labels[static_cast<size_t>(c)]->setVisible(shown && colShown && !useEditor &&
                                                          (!r.Header || r.Key == QLatin1String("TaxHeader")));
         }

@@ -46,6 +46,8 @@ public:
         QLabel* Caption = nullptr;
         std::array<QLabel*, 3> Labels{};
         std::array<QWidget*, 3> Editors{};
+        // The itemising button beside an editor, shown with it.
+        std::array<QToolButton*, 3> ItemsButtons{};
         bool Header = false;
         std::function<bool()> Shown;
         std::function<QString(TPaycheck&)> Text;

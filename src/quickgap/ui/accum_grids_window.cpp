@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qarn::quickgap {
 
@@ -325,6 +328,23 @@ TfrmActAccumGrid::TfrmActAccumGrid(QWidget* aOwner, engine::TRetireCalcs&)
     lay->setContentsMargins(0, 0, 0, 0);
     FframeGrids = new TfrmRetireAccumGrids(this);
     lay->addWidget(FframeGrids);
+    // The options take their room from the window, not from the grid's columns.
+    connect(FframeGrids->DisplayOptionsButton(), &QToolButton::toggled, this, [this](bool aShown) {
+        QRect g = geometry();
+        if (aShown) {
+            FWidthWithoutOptions = g.width();
+            g.setWidth(g.width() + FframeGrids->DisplayOptionsPanel()->width() + std::max(0, FframeGrids->layout()->spacing()));
+        } else if (FWidthWithoutOptions > 0) {
+            g.setWidth(FWidthWithoutOptions);
+        }
+        if (const QScreen* s = screen()) {
+            const QRect desk = s->availableGeometry();
+            g.setWidth(std::min(g.width(), desk.width()));
+            if (g.right() > desk.right())
+                g.moveRight(desk.right());
+        }
+        setGeometry(g);
+    });
     // The one-account window starts itemized and keeps its choices to itself.
     FframeGrids->FPersistSettings = false;
     FframeGrids->SetPreRetireValueType(TAccumPreRetireValueType::aprvtItemized);

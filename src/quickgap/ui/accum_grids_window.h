@@ -51,6 +51,8 @@ public:
     bool FPersistSettings = true;
 
     QTabWidget* Tabs() const { return lgGrids; }
+    QToolButton* DisplayOptionsButton() const { return btnDisplayOptions; }
+    QWidget* DisplayOptionsPanel() const { return dpnlDisplayOptions; }
     QRadioButton* ItemizedValues() const { return lrbItemizedValues; }
     QCheckBox* ShowDetailBalances() const { return lcbShowDetailBalances; }
     bool WarningShown() const;
@@ -89,6 +91,7 @@ public:
 
 private:
     TfrmRetireAccumGrids* FframeGrids = nullptr;
+    int FWidthWithoutOptions = 0;
 };
 
 } // namespace qarn::quickgap

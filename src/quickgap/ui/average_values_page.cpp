@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_depth.h"
+#include "core/ui/chart_legend_fit.h"
 #include "core/ui/chart_value_labels.h"
 #include "core/ui/report_graphics.h"
 #include "engine/projection/retire_calcs.h"
@@ -248,6 +249,7 @@ void TfrmDBCalcAverageValues::applyChartViewOptions()
     const int at = icbPieLegendAlign->currentIndex();
     legend->setAlignment(kAlign[at >= 0 && at <= 3 ? at : 3]);
     icbPieLegendAlign->setEnabled(pie);
+    core::KeepLegendNamesWhole(Chart());
     // The same bars or pie drawn with depth (printed the same way).
     core::TChartDepth::Set(Chart(), lcbView3D->isChecked());
 }
@@ -424,7 +426,8 @@ bool TfrmDBCalcAverageValues::GetReportGraphic(core::TQARNReportGraphic& aRG)
         FIncludeValueInName = false;
         UpdateDisplay(true);
     }
-    core::DrawChartToGraphic(Chart(), aRG.Rect(), aRG.Graphic(), false);
+    // The income types' shares under the chart, as the page shows them.
+    DrawResultChartWithNote(Chart(), SubFooter(), aRG.Rect(), aRG.Graphic());
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/retire_act_mgr.h"
 #include "platform/report/report_pictures.h"
 #include "quickgap/fed_pen_data.h"
+#include "quickgap/first_retirement_year.h"
 #include "quickgap/gap_page_captions.h"
 #include "quickgap/general_overview_data.h"
 #include "quickgap/savings_solutions.h"
@@ -354,7 +355,7 @@ void TfrmDBCalcGeneralOverview::UpdateDisplay(bool aState)
         clearIncomeSources();
     engine::TRetireSavingValues& v = FRetireCalcs.RetireValues();
     engine::TRetireValuesTimePeriods& years = v.MonthlyAvgs();
-    const TRetireValuesTimePeriod* first = years.Count() > 0 ? &years[0] : nullptr;
+    const TRetireValuesTimePeriod* first = FirstRetirementYear(years);
     const TRetireValuesTimePeriod& avg = v.Averages();
     const QString na = QStringLiteral("N/A");
     auto firstText = [&](auto aValue) { return first ? goMoney(aValue(*first)) : na; };

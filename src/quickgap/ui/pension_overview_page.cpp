@@ -40,6 +40,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -87,6 +88,9 @@ QGroupBox* overviewGroup(QWidget* aParent, QVBoxLayout* aLayout, const QString& 
 {
     auto* g = new QGroupBox(aCaption, aParent);
     g->setObjectName(aName);
+    // As tall as what it holds: the room the page has to spare stays below the groups, never as
+    // empty bands around a table.
+    g->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     new QVBoxLayout(g);
     aLayout->addWidget(g);
     return g;
@@ -734,9 +738,9 @@ void TfrmPensionOverview::UpdateHeader(engine::TRetirePerson& aPerson)
                            {overviewYears(aPerson.CurrentYOS()), overviewYears(aPerson.RetireYOS())});
     }
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
-    // The spouse's rows belong to a household with the spouse in it: without one, the spouse's
-    // birth date is only the survivor options' input and no life expectancy is worked out for it.
-    if (FRetireCalcs.HasSpouse())
+    // A single client's partner, known by the birth date, has the age rows too: the survivor
+    // options are worked out for that partner.
+    if (FRetireCalcs.HasSpouse() || aPerson.SpousesDOBValid())
         grdHeader_->AddRow(GetPersonFirstName(other), {overviewYears(aPerson.SpousesAge()), overviewYears(aPerson.RetireSpouseAge())});
     grdHeader_->AddRow(QStringLiteral("Years Until Retirement"), {QString(), overviewYears(aPerson.YearsUntilRetire())});
     grdHeader_->AddRow(QStringLiteral("Percent of Income Funded"), {QString(), QStringLiteral("Calculating...")});
@@ -756,6 +760,7 @@ void TfrmPensionOverview::UpdateLifeExpectancy(engine::TRetirePerson& aPerson)
     else
         grdHeader_->AddRow(
             caption, {overviewYears(aPerson.CurrentAge() + aPerson.CurrentLifeExpect()), overviewYears(aPerson.RetireLifeExpectAgeCalc())});
+    // A partner outside the illustration has an age but no life expectancy worked out.
     if (!FRetireCalcs.HasSpouse())
         return;
     const TClientSpouse other = WorkingWith() == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient;
@@ -863,11 +868,17 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     plans::TDBCrediting* crediting = aAct.ActiveCreditingMethod();
     const plans::TDBPlanCreditingMethod kind = crediting ? crediting->CreditingMethod : plans::TDBPlanCreditingMethod::dbcmNone;
     const bool manual = aAct.FASMethod() == plans::TDBFASMethod::fasmManual;
-    const QString fasValue = overviewMoney(manual ? aAct.FASManual() : aAct.FAS()) + (manual ? QStringLiteral(" (Manual)") : QString());
+    const QString fasValue = overviewMoney(manual ? aAct.FASManual() : aAct.FAS());
+    // The manual salary is typed in its row.
+    auto addFAS = [&](const QString& aCaption) {
+        const int row = grdDBCalc_->AddRow(aCaption, {fasValue});
+        if (manual)
+            putManualFASEditor(row, aAct.FASManual());
+    };
     if (kind == plans::TDBPlanCreditingMethod::dbcmISS) {
         engine::TDBActISSCrediting& ssil = aAct.SSIL();
         grdDBCalc_->AddRow(QStringLiteral("Social Security Integration Level"), {overviewMoney(ssil.SSIL())});
-        grdDBCalc_->AddRow(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0), {fasValue});
+        addFAS(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0));
         grdDBCalc_->AddRow(
             SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
                                  aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS) : QString()),
@@ -875,7 +886,7 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
         grdDBCalc_->AddRow(QStringLiteral("Above SSIL"), {overviewMoney(ssil.AboveValue())});
         grdDBCalc_->AddRow(QStringLiteral("Total Annual Value"), {overviewMoney(aAct.PrePenaltyValue())});
     } else if (kind != plans::TDBPlanCreditingMethod::dbcmNone) {
-        grdDBCalc_->AddRow(fasTerm, {fasValue});
+        addFAS(fasTerm);
         if (aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed()) {
             grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.AnnualCrediting(), 4)});
             grdDBCalc_->AddRow(QStringLiteral("Years of Service"), {core::TrimmedValue(aPerson.RetireYOS(), 4)});
@@ -884,7 +895,7 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
         }
         grdDBCalc_->AddRow(QStringLiteral("Annual Value"), {overviewMoney(aAct.PrePenaltyValue())});
     } else if (crediting && crediting->ShowFAS) {
-        grdDBCalc_->AddRow(fasTerm, {fasValue});
+        addFAS(fasTerm);
     }
     bool adjusted = false;
     engine::TDBEarlyRetire& early = aAct.EarlyRetire();
@@ -1101,6 +1112,38 @@ TfrmDBFASMethod* TfrmPensionOverview::OpenFASMethod(QWidget* aBelow)
     dialog->raise();
     dialog->activateWindow();
     return dialog;
+}
+
+void TfrmPensionOverview::putManualFASEditor(int aRow, Money aValue)
+{
+    auto* edit = new QDoubleSpinBox(grdDBCalc_);
+    edit->setObjectName(QStringLiteral("curManualFAS"));
+    edit->setRange(0, 9999999);
+    edit->setDecimals(0);
+    edit->setPrefix(QStringLiteral("$"));
+    edit->setGroupSeparatorShown(true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edit->setValue(aValue.toDouble());
+    // Applied once the editor's own events are done: the recalculation rebuilds the rows.
+    connect(edit, &QDoubleSpinBox::editingFinished, this,
+            [this, edit] { QTimer::singleShot(0, this, [this, typed = edit->value()] { applyManualFAS(typed); }); });
+    grdDBCalc_->setCellWidget(aRow, 1, edit);
+}
+
+void TfrmPensionOverview::applyManualFAS(double aValue)
+{
+    engine::TDBAccount* act = GetPersonDBAct();
+    if (!act || act->FASMethod() != plans::TDBFASMethod::fasmManual)
+        return;
+    const Money typed = Money::fromDouble(aValue);
+    if (typed == act->FASManual())
+        return;
+    act->SetFASManual(typed);
+    const TClientSpouse cs = WorkingWith();
+    if (FdmPenData.Master().PersonID(cs) > 0)
+        db::SetFieldFloat(FdmPenData.Master().GetCSDataset(cs), QStringLiteral("DBFASValue"), typed.toDouble());
+    MarkDataChanged();
 }
 
 void TfrmPensionOverview::FASDialogClosed(TfrmDBFASMethod& aDialog, TClientSpouse aCS)

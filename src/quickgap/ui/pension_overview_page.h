@@ -107,6 +107,9 @@ private:
     void RefreshOptionGrid();
     void MarkDataChanged();
     void FASDialogClosed(class TfrmDBFASMethod& aDialog, TClientSpouse aCS);
+    // The manual final average salary's editor in the value column of the salary's row.
+    void putManualFASEditor(int aRow, core::Money aValue);
+    void applyManualFAS(double aValue);
     bool optionDataCurrent() const;
     void showFunding(int aUpdate);
     void createConfigPanels();

@@ -33,6 +33,15 @@ void PopupBelow(QWidget* aPopup, QWidget* aBelow)
     aPopup->move(at);
     aPopup->show();
     aPopup->setFocus();
+    // On to its first field, whose text the first key typed replaces.
+    for (QWidget* w = aPopup->nextInFocusChain(); w && w != aPopup; w = w->nextInFocusChain()) {
+        if (!aPopup->isAncestorOf(w) || !w->isVisibleTo(aPopup) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(Qt::PopupFocusReason);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            spin->selectAll();
+        break;
+    }
 }
 
 QString SSValueMethodText(TSocialSecurityValueMethod m)

@@ -12,9 +12,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -105,6 +108,47 @@ QChart* ReplaceResultChart(QChartView* aView)
     aView->setChart(chart);
     delete old;
     return chart;
+}
+
+void DrawResultChartWithNote(QChart* aChart, const QString& aNote, const QRect& aRect, QPaintDevice* aPicture)
+{
+    auto* metafile = dynamic_cast<QPicture*>(aPicture);
+    auto* bitmap = dynamic_cast<QImage*>(aPicture);
+    if (aNote.isEmpty() || !aChart || (!metafile && !bitmap)) {
+        core::DrawChartToGraphic(aChart, aRect, aPicture, false);
+        return;
+    }
+    const QFont font = aChart->font();
+    const int line = QFontMetrics(font).height() * 2;
+    const QSize size = aRect.size();
+    const QRect chartRect(QPoint(0, 0), QSize(size.width(), std::max(1, size.height() - line)));
+    const QRect noteRect(0, chartRect.height(), size.width(), line);
+    auto note = [&](QPainter& p) {
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(noteRect, Qt::AlignCenter | Qt::TextWordWrap, aNote);
+    };
+    if (metafile) {
+        QPicture chart;
+        core::DrawChartToGraphic(aChart, chartRect, &chart, false);
+        QPicture whole;
+        QPainter p(&whole);
+        p.drawPicture(0, 0, chart);
+        note(p);
+        p.end();
+        whole.setBoundingRect(QRect(QPoint(0, 0), size));
+        *metafile = whole;
+        return;
+    }
+    QImage chart;
+    core::DrawChartToGraphic(aChart, chartRect, &chart, false);
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::white);
+    QPainter p(&whole);
+    p.drawImage(0, 0, chart);
+    note(p);
+    p.end();
+    *bitmap = whole;
 }
 
 std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,

@@ -15,6 +15,8 @@ class QAbstractBarSeries;
 class QChart;
 class QChartView;
 class QLabel;
+class QPaintDevice;
+class QRect;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -54,6 +56,9 @@ inline const QString kResultChartMoneyFormat = QStringLiteral("$%'.0f");
 // The category axis of aCategories and a money axis from 0 to a tenth above aTop (rounded), both
 // attached to aSeries: categories along the bottom for vertical bars, along the left for horizontal.
 void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop, bool aHorizontalBars);
+// Draws the chart into a report's picture (as core::DrawChartToGraphic) with the note the page
+// shows under it in a line of its own at the bottom; without a note the chart fills the picture.
+void DrawResultChartWithNote(QChart* aChart, const QString& aNote, const QRect& aRect, QPaintDevice* aPicture);
 // A one-record pipeline whose picture field aField the page draws (7.5 by 5 inches) through aDraw.
 std::unique_ptr<report::JitPipeline> MakeResultPicturePipeline(const QString& aPipeline, const QString& aField,
                                                                std::function<bool(core::TQARNReportGraphic&)> aDraw);

@@ -155,7 +155,9 @@ void TdmPensionMonthlyValuesPrint::buildSummaryColumns(engine::TRetireValuesTime
     if (cfg.RetireYearsGridAgeOption != settings::TRetireYearsGridRowHeaderAgeConfig::ryghacNoAgeClm) {
         std::unique_ptr<TRetireRecordReportBaseColumn> age;
         if (FRetireCalcs.HasSpouse()) {
-            age = Base::Make<TRetireReportRecordClientSpouseAge>(aPeriods, FClientFirstName, FSpouseFirstName);
+            auto ages = Base::Make<TRetireReportRecordClientSpouseAge>(aPeriods, FClientFirstName, FSpouseFirstName);
+            ages->SetBirthDates(FRetireCalcs.Client().DOB(), FRetireCalcs.Spouse().DOB());
+            age = std::move(ages);
             age->Header3 = QStringLiteral("Ages");
         } else {
             age = Base::Make<TRetireReportRecordClientAge>(aPeriods, FClientFirstName, true);
@@ -193,7 +195,9 @@ void TdmPensionMonthlyValuesPrint::buildGridColumns(engine::TRetireValuesTimePer
     if (cfg.RetireYearsGridShowDate)
         FRecordDescripClms.Add(Base::Make<TRetireReportRecordDate>(aPeriods));
     if (cfg.RetireYearsGridAgeOption == Age::ryghacClientSpouseOneClm && spouse) {
-        FRecordDescripClms.Add(Base::Make<TRetireReportRecordClientSpouseAge>(aPeriods, FClientFirstName, FSpouseFirstName));
+        auto ages = Base::Make<TRetireReportRecordClientSpouseAge>(aPeriods, FClientFirstName, FSpouseFirstName);
+        ages->SetBirthDates(FRetireCalcs.Client().DOB(), FRetireCalcs.Spouse().DOB());
+        FRecordDescripClms.Add(std::move(ages));
     } else if (cfg.RetireYearsGridAgeOption == Age::ryghacClientSpouseTwoClms && spouse) {
         FRecordDescripClms.Add(Base::Make<TRetireReportRecordClientAge>(aPeriods, FClientFirstName, false));
         FRecordDescripClms.Add(Base::Make<TRetireReportRecordSpouseAge>(aPeriods, FSpouseFirstName));

@@ -3,6 +3,7 @@
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_depth.h"
+#include "core/ui/chart_legend_fit.h"
 #include "core/ui/wait_cursor.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_time_periods.h"
@@ -383,8 +384,10 @@ void TfrmDBCalcRetirementYears::applyChartView()
                             : FChartLegendPos == TRetireChartLegendPos::rclpTop  ? Qt::AlignTop
                             : FChartLegendPos == TRetireChartLegendPos::rclpLeft ? Qt::AlignLeft
                                                                                  : Qt::AlignBottom;
-    for (QChart* c : {FChart1, FChart2})
+    for (QChart* c : {FChart1, FChart2}) {
         c->legend()->setAlignment(a);
+        core::KeepLegendNamesWhole(c);
+    }
     showDepthCharts();
 }
 

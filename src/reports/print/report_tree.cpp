@@ -280,20 +280,27 @@ void TReportTree::SelectDefaultReports(const settings::TCalculatorReportConfigs&
             lastType = type;
             lastCategory = category;
             config = aConfigs.GetByTypeAndCat(type, category);
-            if (!config && aAutoSelectDefaultReports)
-                if (TPrintWindow* window = FirstWindow()) {
-                    const QString ids = window->DefaultReportIds();
-                    if (!ids.isEmpty()) {
-                        temp.CheckedReportIDs.clear();
-                        for (const QString& id : ids.split(QLatin1Char(',')))
-                            temp.CheckedReportIDs << id.trimmed();
-                        config = &temp;
-                    }
-                }
+            if (!config) {
+                temp.CheckedReportIDs = WindowDefaultReportIDs(aAutoSelectDefaultReports);
+                if (!temp.CheckedReportIDs.isEmpty())
+                    config = &temp;
+            }
         }
         n->SetChecked(config && config->CheckedReportIDs.contains(n->ReportID, Qt::CaseInsensitive));
     }
     changed();
+}
+
+QStringList TReportTree::WindowDefaultReportIDs(bool aAutoSelectDefaultReports) const
+{
+    QStringList ids;
+    if (TPrintWindow* window = aAutoSelectDefaultReports ? FirstWindow() : nullptr) {
+        const QString text = window->DefaultReportIds();
+        if (!text.isEmpty())
+            for (const QString& id : text.split(QLatin1Char(',')))
+                ids << id.trimmed();
+    }
+    return ids;
 }
 
 void TReportTree::SaveDefaultReportList(settings::TCalculatorReportConfigs& aConfigs) const

@@ -91,6 +91,9 @@ public:
     void SelectAll();
     void ClearAllSelectedReports();
     void SelectDefaultReports(const settings::TCalculatorReportConfigs& aConfigs, bool aAutoSelectDefaultReports);
+    // The window's own default selection, which a report type and category without a saved entry
+    // gets when default reports are selected automatically; empty otherwise.
+    QStringList WindowDefaultReportIDs(bool aAutoSelectDefaultReports) const;
     void SaveDefaultReportList(settings::TCalculatorReportConfigs& aConfigs) const;
     // A required node prints only when some sibling is selected and not required.
     bool GetPrintRequiredReport(const TReportNode* aNode) const;

@@ -1,10 +1,9 @@
 #include "settings/ui/grid_export.h"
 
-#include "core/program_folders.h"
-
 #include "core/file_helpers.h"
 #include "core/format.h"
 #include "core/private_files.h"
+#include "core/program_folders.h"
 #include "core/reporter.h"
 #include "settings/config_registry.h"
 #include "settings/system_setup.h"
@@ -12,12 +11,12 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QTreeView>
 #include <QFileInfo>
 #include <QFont>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTreeView>
 #include <QXmlStreamWriter>
 
 #include <xlsxwriter.h>

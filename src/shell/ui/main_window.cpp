@@ -2,6 +2,8 @@
 #include "shell/ui/main_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/sample_client.h"
+#include "clients/ui/edit_owner_tracking.h"
 #include "clients/ui/employer_editor.h"
 #include "core/command_line.h"
 #include "core/private_files.h"
@@ -11,6 +13,7 @@
 #include "core/ui/dont_ask_dialog.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/screen_tip.h"
+#include "core/ui/ui_queue.h"
 #include "db/access_rights.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/client_database.h"
@@ -693,6 +696,15 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
             for (clients::TCalculateForm* form : self->GetCalculatorForms(false))
                 form->PensionPlanListChanged();
     };
+    // A change of the client's shared rows stored by one window: the others show what was stored
+    // once the storing code has returned.
+    store.SharedEdits().OnStored = [self = QPointer<TfrmMaster>(this)] {
+        if (self)
+            core::QueueCall(self, [self] {
+                if (self)
+                    self->showStoredSharedFields();
+            });
+    };
     // Plan data from the file named by /PensionFile, else from the program's resource; the
     // plan lists follow.
     const QString pensionFile = core::GetCmdLineSwitchValue(QStringLiteral("/PensionFile"));
@@ -715,6 +727,8 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID)
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             store.LoadFile(systemFileNumber());
+            if (store.CreatedInitialClient())
+                clients::CompleteSampleClient(store);
             QApplication::restoreOverrideCursor();
             break;
         } catch (const core::EQARNError& e) {
@@ -895,8 +909,7 @@ void TfrmMaster::ConnectToDataStore()
         const bool namesDefault = params.databasePath.trimmed().isEmpty() ||
                                   QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
                                       QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
-        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) &&
-            ini.ConnectionSettingsUnknown())
+        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) && ini.ConnectionSettingsUnknown())
             throw db::EClientDatabaseUnknown(
                 QStringLiteral("The settings that named your client database could not be read, so the program does not know which "
                                "database holds your clients, and it made no new one in the default place (\"%1\").\r\n\r\n"
@@ -948,7 +961,8 @@ void TfrmMaster::ConnectToDataStore()
         db_->Connect();
     }
     if (db_->Connected() && !clients::dmMasterExists())
-        clients::CreateDmMaster(*db_);
+        clients::TrackEditOwners(clients::CreateDmMaster(*db_));
+
     if (db_->Connected())
         attachDataHelpers();
     if (db_->Connected() && clients::dmMaster().CheckDBEncrypted()) {

@@ -297,6 +297,8 @@ private:
     // The windows' changes, with the client's own (the store's) when aWholeClient.
     int checkForChangesToSave(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
     bool saveClientData(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
+    // After a save: the windows showing an older copy of the shared rows show them as stored.
+    void showStoredSharedFields();
     void wireWorkingWindow(clients::TCalculateForm* form);
     // Back from the print page when working windows are about to close.
     void leavePrintPage();

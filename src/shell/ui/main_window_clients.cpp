@@ -11,7 +11,6 @@
 #include "shell/ui/file_view.h"
 #include "shell/ui/main_window.h"
 
-
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,6 +20,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <set>
 
 namespace qarn::shell {
 
@@ -50,12 +51,33 @@ void TfrmMaster::setSystemFileNumber(int id)
         system->FileNumber = id;
 }
 
+namespace {
+
+// A window's changes: its own, and what it changed of the client's shared rows.
+bool formChanged(const TCalculateForm* f)
+{
+    return f->DataChanged() || (clients::dmMasterExists() && clients::dmMaster().SharedEdits().HasEditsBy(f));
+}
+
+// Changes of the shared rows that no open window answers for (none made in a window, or made by
+// a window since closed).
+bool storeChangedBeyond(const std::vector<TCalculateForm*>& aForms)
+{
+    if (!clients::dmMasterExists() || !clients::dmMaster().EditingData())
+        return false;
+    for (clients::TEditOwner owner : clients::dmMaster().SharedEdits().Owners())
+        if (std::ranges::find(aForms, owner) == aForms.end())
+            return true;
+    // A row left in edit whose changes nobody owns any more.
+    return clients::dmMaster().SharedEdits().Owners().empty();
+}
+
+} // namespace
+
 bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
 {
-    for (auto* f : GetCalculatorForms(aActiveOnly))
-        if (f->DataChanged())
-            return true;
-    return clients::dmMasterExists() && clients::dmMaster().EditingData();
+    const std::vector<TCalculateForm*> forms = GetCalculatorForms(aActiveOnly);
+    return std::ranges::any_of(forms, formChanged) || (!aActiveOnly && storeChangedBeyond(forms));
 }
 
 int TfrmMaster::CheckForChangesToSave(bool aActiveOnly) { return checkForChangesToSave(GetCalculatorForms(aActiveOnly), !aActiveOnly); }
@@ -73,9 +95,11 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
         f->FinishEditing();
     // Only what a No would discard is asked about: a window that has stored its changes itself
     // (Social Security stores each input as it is made) answers that it has none.
+    // A window closed alone answers for its own changes only (what another window changed of the
+    // client is asked about when that window closes).
     std::vector<TCalculateForm*> changedForms;
-    std::ranges::copy_if(aForms, std::back_inserter(changedForms), [](const TCalculateForm* f) { return f->DataChanged(); });
-    const bool changed = !changedForms.empty() || (clients::dmMasterExists() && clients::dmMaster().EditingData());
+    std::ranges::copy_if(aForms, std::back_inserter(changedForms), formChanged);
+    const bool changed = !changedForms.empty() || (aWholeClient && storeChangedBeyond(aForms));
     if (!changed)
         return core::mrOk;
     // The question names the windows whose changes are meant; a question about one window (one
@@ -103,9 +127,17 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
         if ((aWholeClient || !aForms.empty()) && !saveClientData(aForms, aWholeClient))
             return core::mrCancel;
     } else if (answer == core::mrNo) {
+        // What the window changed of the shared rows goes back first, so that the window reloads
+        // them as stored and no other window reads or stores the declined values.
         for (auto* f : aForms)
-            if (!aWholeClient || f->DataChanged())
+            if (!aWholeClient || formChanged(f)) {
+                std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+                if (clients::dmMasterExists()) {
+                    clients::dmMaster().SharedEdits().CancelEditsBy(f);
+                    owner.emplace(clients::dmMaster().SharedEdits(), f);
+                }
                 f->CancelDataChanges();
+            }
     }
     return answer;
 }
@@ -116,14 +148,24 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
 {
     for (auto* f : forms)
         f->FinishEditing();
+    const bool store = clients::dmMasterExists();
+    // Each window's part is its own: what it posts of the shared rows is what it changed, and
+    // what it writes back of them unchanged does not undo another window's change.
+    auto each = [&](void (TCalculateForm::*aPass)()) {
+        for (auto* f : forms) {
+            std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+            if (store)
+                owner.emplace(clients::dmMaster().SharedEdits(), f);
+            (f->*aPass)();
+            if (store && !aWholeClient && aPass == &TCalculateForm::AfterSave)
+                clients::dmMaster().SaveData();
+        }
+    };
     auto passes = [&] {
-        for (auto* f : forms)
-            f->BeforeSave();
-        for (auto* f : forms)
-            f->SaveClient();
-        for (auto* f : forms)
-            f->AfterSave();
-        if (aWholeClient && clients::dmMasterExists()) {
+        each(&TCalculateForm::BeforeSave);
+        each(&TCalculateForm::SaveClient);
+        each(&TCalculateForm::AfterSave);
+        if (aWholeClient && store) {
             clients::dmMaster().SaveData();
             clients::dmMaster().PostClientSpouseDS();
         }
@@ -152,9 +194,35 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
     }
     for (auto* f : forms)
         f->ClearDataChangeFlag();
+    showStoredSharedFields();
     // A saved name change shows in the banner at once.
     RefreshClientBanner();
     return true;
+}
+
+void TfrmMaster::showStoredSharedFields()
+{
+    if (!clients::dmMasterExists())
+        return;
+    // A window other than the one whose change of the shared rows was stored shows its older copy
+    // of them: one without changes of its own is loaded again (one with changes keeps them, and its
+    // older copy written back changes nothing).
+    // (Loaded again, a window may still keep a copy of its own elsewhere: what the save replaced,
+    // written back by any window open then, changes nothing.)
+    clients::TSharedRowEdits& edits = clients::dmMaster().SharedEdits();
+    const std::set<clients::TEditOwner> stored = edits.TakeStoredOwners();
+    std::set<clients::TEditOwner> olderCopies;
+    for (TCalculateForm* f : GetCalculatorForms(false)) {
+        if (!std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; }))
+            continue;
+        olderCopies.insert(f);
+        if (formChanged(f))
+            continue;
+        clients::TSharedRowEdits::TOwnerScope owner(edits, f);
+        bool show = true;
+        f->LoadClient(show);
+    }
+    edits.KeepOlderCopies(olderCopies);
 }
 
 void TfrmMaster::ReloadClientFile()

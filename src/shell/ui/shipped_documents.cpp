@@ -1,8 +1,7 @@
 #include "shell/ui/shipped_documents.h"
 
-#include "core/private_files.h"
-
 #include "core/diagnostic_log.h"
+#include "core/private_files.h"
 #include "shell/ui/support_backstage_page.h"
 
 #include <QDir>

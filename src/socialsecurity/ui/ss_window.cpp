@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qarn::socialsecurity {
 
 namespace {
@@ -93,7 +95,14 @@ TfrmSocialSecurityCalc::TfrmSocialSecurityCalc(QWidget* owner) : core::TQARNBase
     tmrSaveData_ = new QTimer(this);
     tmrSaveData_->setSingleShot(true);
     tmrSaveData_->setInterval(100);
-    connect(tmrSaveData_, &QTimer::timeout, this, [this] { SaveClient(); });
+    connect(tmrSaveData_, &QTimer::timeout, this, [this] {
+        // Stores this window's inputs only: another window's pending change of the client stays
+        // that window's to save or decline.
+        std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+        if (clients::dmMasterExists())
+            owner.emplace(clients::dmMaster().SharedEdits(), clients::dmMaster().SharedEdits().OwnerOf(this));
+        SaveClient();
+    });
     CreatePages();
     connect(pgctrlPages_, &QTabWidget::currentChanged, this, [this] { pgctrlPagesChange(); });
     core::SetHelpContext(this, 79100);

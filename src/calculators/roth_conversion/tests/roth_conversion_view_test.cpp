@@ -75,6 +75,8 @@ TEST(RothConversionView, ComparisonAndYearRowsAreTheCalculationsFigures)
     EXPECT_EQ(bars[2].Caption, QStringLiteral("30 Years\nWithout Conversion\nAfter Tax"));
     EXPECT_DOUBLE_EQ(bars[3].Roth, calc.FutureConvertRoth.toDouble());
     EXPECT_EQ(RothConversionQnA().size(), 9u);
+    // The required beginning age is 75 for those born in 1960 or later (IRC 401(a)(9)(C)(v)).
+    EXPECT_TRUE(RothConversionQnA()[5].Answer.contains(QStringLiteral("turns 73 (75 for those born in 1960 or later)")));
 }
 
 } // namespace

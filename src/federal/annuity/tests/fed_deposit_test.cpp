@@ -104,7 +104,8 @@ TEST(FedDeposit, UnpaidCSRSDepositBefore1982CountsAndCutsATenthOfTheDeposit)
     // Interest runs from the middle of the period to retirement.
     const DateTime middle(std::trunc((EncodeDate(1981, 2, 1).serial() + EncodeDate(1982, 6, 30).serial()) / 2));
     const Money due = Money::fromUnits(1000) + qarn::federal::FedDepositInterest(Money::fromUnits(1000), middle, unpaid.client.RetireDate(),
-                                                                                 qarn::federal::kDeposit20YearAverage);
+                                                                                 qarn::federal::kDeposit20YearAverage,
+                                                                                 qarn::federal::TFedInterestRule::Fixed3Percent);
     EXPECT_EQ(unpaid.act->Deposit().DepositNeededAtRetire(), due);
     const Money monthlyCut = qarn::engine::Cents(due.toExtended() * 0.1L / 12);
     EXPECT_EQ(unpaid.act->PrimaryOption()->MonthlyValue(), paid.act->PrimaryOption()->MonthlyValue() - monthlyCut);
@@ -171,4 +172,24 @@ TEST(FedDeposit, FERSCreditsDepositServiceOnlyBefore1989AndNeverReduces)
     made.act->FAS();
     EXPECT_TRUE(NotationText(*made.act, 1005).isEmpty());
     EXPECT_EQ(made.act->PrimaryOption()->MonthlyValue(), none.act->PrimaryOption()->MonthlyValue());
+}
+
+// Service before October 1982, and a refund paid before then, keep 3% a year to the payment; a
+// refund from October 1982 pays the variable rates from 1985 (SF 2803). Figures: 1,000 paid on
+// 1 January 1991, from the middle of the service (16 October 1981) or from the refund.
+TEST(FedDeposit, InterestForServiceOrRefundsBeforeOctober1982StaysAtThreePercent)
+{
+    Federal f = csrsEmployee();
+    qarn::federal::TFedDeposit& d = f.act->Deposit();
+    setPeriod(d, EncodeDate(1981, 2, 1), EncodeDate(1982, 6, 30), 1000, false);
+    d.SetDepositDate(EncodeDate(1991, 1, 1));
+    EXPECT_EQ(d.InterestOnDeposit(), Money::fromDouble(313.04));
+
+    qarn::federal::TFedRedeposit& rd = f.act->Redeposit();
+    setPeriod(rd, EncodeDate(1981, 2, 1), EncodeDate(1982, 6, 30), 1000, false);
+    rd.SetDepositDate(EncodeDate(1991, 1, 1));
+    rd.SetRefundDate(EncodeDate(1982, 9, 30));
+    EXPECT_EQ(rd.InterestOnDeposit(), Money::fromDouble(276.45));
+    rd.SetRefundDate(EncodeDate(1982, 10, 1));
+    EXPECT_EQ(rd.InterestOnDeposit(), Money::fromDouble(881.68));
 }

@@ -284,9 +284,22 @@ TEST(FedBenefitParts, FirstCOLAIsProratedByTheMonthsOnTheRoll)
     }
 }
 
+// The Treasury's yearly rates for 2018-2025 (2.125, 2.75, 2.25, 1.375, 1.375, 1.375, 3.75, 4.375 %,
+// as announced each autumn) are the law's, not an average; service before October 1982 keeps 3%
+// to the payment (5 U.S.C. 8334(e); SF 2803, "How Interest Is Computed on Deposits").
+TEST(FedBenefitParts, DepositInterestFollowsTheAnnouncedRatesAndTheOldFixedRate)
+{
+    using qarn::federal::TFedInterestRule;
+    EXPECT_EQ(FedDepositInterest(Money::fromUnits(1000), EncodeDate(2018, 1, 1), EncodeDate(2026, 1, 1), 0), Money::fromDouble(210.47));
+    EXPECT_DOUBLE_EQ(qarn::federal::FedDepositInterestRate(2025, 9), 4.375);
+    EXPECT_DOUBLE_EQ(qarn::federal::FedDepositInterestRate(2026, 9), 9);
+    EXPECT_DOUBLE_EQ(qarn::federal::FedDepositInterestRate(1990, 9, TFedInterestRule::Fixed3Percent), 3);
+    EXPECT_DOUBLE_EQ(qarn::federal::FedDepositInterestRate(1947, 9, TFedInterestRule::Fixed3Percent), 4);
+}
+
 TEST(FedBenefitParts, DepositInterestAndFactors)
 {
-    // Service 1980-1985 paid at retirement in 2030: 3% to 1984, the table to 2017, 3.906% after.
+    // Service 1982-1985 paid at retirement in 2030: 3% to 1984, the Treasury's rates to 2025, 3.906% after.
     const Money i = FedDepositInterest(Money::fromUnits(1000), EncodeDate(1982, 7, 1), EncodeDate(2030, 1, 1), kDeposit20YearAverage);
     EXPECT_GT(i, Money::fromUnits(2000));
     // Start and end in one year: interest for that part of the year only.

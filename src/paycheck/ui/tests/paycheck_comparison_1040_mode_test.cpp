@@ -92,3 +92,43 @@ TEST_F(PaycheckWindowTest, PastTheTablesYearTheTaxesNameTheirTable)
 
 } // namespace
 } // namespace qarn::paycheck::ui
+
+namespace qarn::paycheck::ui {
+namespace {
+
+using namespace windowtest;
+
+// The itemising buttons beside the Section 125 and after-tax editors show only with their editor:
+// not for a column that is not shown, nor while Proposed 1 shows labels.
+TEST_F(PaycheckWindowTest, ItemisingButtonsShowOnlyWithTheirEditor)
+{
+    TfrmPayCalc w(*master);
+    bool show = false;
+    w.LoadClient(show);
+    enterCurrentPaycheck(w);
+    auto itemsShown = [](const TframePayCalcs& aFrame, int aColumn) {
+        int shown = 0;
+        for (const QToolButton* b : aFrame.findChildren<QToolButton*>())
+            if (b->property("itemsOf").isValid() && b->property("column").toInt() == aColumn && b->isVisibleTo(&aFrame))
+                ++shown;
+        return shown;
+    };
+    TframePayCalcs f1040(nullptr, w.PayCalc(), TPaycheckIllFor::pif1040);
+    f1040.SetActivePerson(TClientSpouse::csClient);
+    f1040.SetProp1Scenario(IT::pitProposed1);
+    f1040.UpdateVisiblePrompts();
+    EXPECT_EQ(itemsShown(f1040, 1), 2);
+    EXPECT_EQ(itemsShown(f1040, 2), 0); // the 1040 shows no Proposed 2
+
+    TframePayCalcs* f = w.ComparisonFrame();
+    EXPECT_EQ(itemsShown(*f, 2), 2);
+    f->SetColumnVisible(C::pcsProposed2, false);
+    f->UpdateVisiblePrompts();
+    EXPECT_EQ(itemsShown(*f, 2), 0);
+    f->SetProp1Scenario(IT::pitMaximum);
+    f->UpdateVisiblePrompts();
+    EXPECT_EQ(itemsShown(*f, 1), 0); // Quick Max is worked out, not typed
+}
+
+} // namespace
+} // namespace qarn::paycheck::ui

@@ -1,16 +1,20 @@
 // The Overview, Option Values at Various Ages, DB Account Income and Retirement Solutions pages
 // as the adviser meets them: their option panels, the option-values grid's groups, their fixed
 // texts and what the Overview prints.
+#include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_statement.h"
 #include "core/ui/depth_chart.h"
 #include "core/ui/report_graphics.h"
 #include "engine/pension/db_account.h"
+#include "engine/pension/dc_account.h"
 #include "engine/projection/retire_person.h"
 #include "painted_image.h"
 #include "plans/pension_plan.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/monthly_values_columns.h"
+#include "quickgap/monthly_values_layout.h"
 #include "quickgap/ui/account_retire_values_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
@@ -295,6 +299,37 @@ TEST_F(GapResultPagesTest, AverageValuesNamesAreWholeAt1280Pixels)
     EXPECT_FALSE(all.contains(QStringLiteral("..."))) << all.toStdString();
 }
 
+// The printed Average Values page tells the income types' shares under the chart as the page
+// does; on a 1280 pixel screen with the inputs open the pie's legend names every account whole.
+TEST_F(GapResultPagesTest, AverageValuesPrintTheIncomeTypesAndThePieNamesEveryAccountWhole)
+{
+    auto w = openHousehold(true);
+    w->resize(1280, 720);
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Average Values"))
+                tabs->setCurrentIndex(i);
+    settle();
+    auto* page = w->findChild<TfrmDBCalcAverageValues*>();
+    ASSERT_NE(page, nullptr);
+    const QString shares = page->SubFooter();
+    ASSERT_TRUE(shares.startsWith(QStringLiteral("Of the Income "))) << shares.toStdString();
+    ASSERT_TRUE(w->PreparePrint());
+    const QString printed = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1371"))).simplified();
+    EXPECT_TRUE(printed.contains(shares)) << printed.toStdString();
+
+    page->PieButton()->setChecked(true);
+    settle();
+    QStringList names;
+    for (QGraphicsItem* item : page->Chart()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            names << text->toPlainText();
+    ASSERT_GE(page->PointNames().size(), 3);
+    for (const QString& name : page->PointNames())
+        EXPECT_TRUE(names.contains(name)) << name.toStdString() << "\n" << names.join(QStringLiteral(" | ")).toStdString();
+    look(*page, QStringLiteral("average_values_pie_1280.png"));
+}
+
 TEST_F(GapResultPagesTest, RetirementSolutionsView3DShowsAndPrintsDepthAndIsKept)
 {
     auto w = openHousehold(false);
@@ -408,6 +443,57 @@ TEST_F(GapResultPagesTest, ThePrintedSolutionsChartsKeepTheirAxisTitleWhole)
     ASSERT_TRUE(text.contains(QStringLiteral("Life Expectancies"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Savi..."))) << text.toStdString();
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Additional Monthly Savings"))) << text.toStdString();
+}
+
+
+// A 401(k) of $100,000 told to pay $0 a month ("Dollar Value, No Inflation") of a client born in
+// 1968 without pay (so no need): the account still pays its required minimum distributions, from
+// the year the client turns 75 (born 1960 or later, SECURE 2.0 Act sec. 107), each the balance at
+// the end of the year before divided by the Uniform Lifetime Table's period (24.6 at 75, IRS Pub.
+// 590-B, Appendix B, Table III). The Overview's average payout is the grid's account column
+// averaged over the months of retirement.
+TEST_F(GapResultPagesTest, TheOverviewsPayoutIsWhatTheRetirementYearsGridPays)
+{
+    auto w = openHousehold(false);
+    TQGPersonDataFields& client = w->DataEntry().Person(TClientSpouse::csClient);
+    setNumber(client, "curPaycheckIncome", 0);
+    setNumber(client, "curDCPreTaxActBalance", 100000);
+    auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutMethod")));
+    ASSERT_NE(method, nullptr);
+    method->setCurrentIndex(method->findData(static_cast<int>(TRetirePayoutMethod::rpmDollarFlat)));
+    setNumber(client, "curActPreTaxPayoutDollar", 0);
+    auto* page = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireCalcs& calcs = w->RetireCalcs();
+    engine::TDCAccount* dc = calcs.Client().DCAct();
+    ASSERT_NE(dc, nullptr);
+    ASSERT_EQ(dc->PayoutMethod(), TRetirePayoutMethod::rpmDollarFlat);
+
+    engine::TRetireValuesTimePeriods& years = calcs.RetireValues().AnnualValues();
+    TRetireGridBaseColumns columns;
+    BuildMonthlyValuesLayout(calcs, years, TMonthlyValuesLayoutOptions(), columns);
+    const TRetireGridValueBase* shown = nullptr;
+    for (int i = 0; i < columns.Count() && !shown; ++i)
+        if (columns.Items(i).Act() == dc && dynamic_cast<const TRetireGridActIncome*>(&columns.Items(i)))
+            shown = &columns.Items(i);
+    ASSERT_NE(shown, nullptr);
+    core::Money paid, balanceBefore;
+    int firstRMDYear = 0;
+    for (int r = 0; r < years.Count(); ++r) {
+        const QVariant v = shown->GetValue(r);
+        const core::Money m = v.isNull() ? core::Money() : v.value<core::Money>();
+        if (m > core::Money() && !firstRMDYear) {
+            firstRMDYear = years.Items(r).Year();
+            EXPECT_NEAR(m.toDouble(), balanceBefore.toDouble() / 24.6, 0.01);
+        }
+        balanceBefore = years.Items(r).BalanceByAccountType(engine::TRetireAccountType::ratPension);
+        paid += m;
+    }
+    EXPECT_EQ(firstRMDYear, 1968 + 75);
+    const int months = calcs.RetireValues().MonthlyValues().Count() - 1;
+    ASSERT_GT(months, 0);
+    EXPECT_EQ(page->RetireAccountGrid()->Value(QStringLiteral("Average Retirement Monthly Payout"), 1),
+              core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(paid.toDouble() / months)}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "db/db_dataset.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/projection/retire_calcs.h"
@@ -17,6 +18,7 @@
 #include "result_pages_fixture.h"
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
+#include "socialsecurity/ss_calc_types.h"
 #include "testsupport/label_heights.h"
 
 #include <QAbstractButton>
@@ -421,26 +423,95 @@ TEST_F(GeneralOverviewPageTest, BothFigureColumnsAreWholeAt1600And1280PixelsWith
     }
 }
 
-// A client in a defined-benefit plan without the spouse in the illustration: the Overview has no
-// spouse rows (the spouse's birth date is only the survivor options' input there).
-TEST_F(GeneralOverviewPageTest, TheOverviewShowsSpouseRowsOnlyWithTheSpouseInTheIllustration)
+// A client in a defined-benefit plan without the spouse in the illustration: the Overview keeps
+// the partner's rows while the client has the partner's birth date (the survivor options are
+// worked out for that partner), and has none without it.
+TEST_F(GeneralOverviewPageTest, TheOverviewShowsThePartnersRowsWithTheSpouseOrThePartnersBirthDate)
 {
     auto w = openTeacherHousehold();
     auto* page = dynamic_cast<TfrmPensionOverview*>(w->LastCalcPage());
     ASSERT_NE(page, nullptr);
     const QString spouse = page->GetPersonFirstName(TClientSpouse::csSpouse);
     page->UpdateDisplay(false);
-    EXPECT_FALSE(page->HeaderValue(spouse, 1).isEmpty());
+    const QString age = page->HeaderValue(spouse, 2);
+    EXPECT_FALSE(age.isEmpty());
     EXPECT_FALSE(page->HeaderValue(spouse + QStringLiteral(" Life Expectancy (Age)"), 1).isEmpty());
     w->DataEntry().SetIncludeSpouse(false);
     settle();
     ASSERT_FALSE(w->RetireCalcs().HasSpouse());
     ASSERT_NE(w->RetireCalcs().Client().DBAct(), nullptr);
+    ASSERT_TRUE(w->RetireCalcs().Client().SpousesDOBValid());
     page->UpdateDisplay(false);
-    for (const QString& caption : {QStringLiteral("Spouse"), QStringLiteral("Spouse Life Expectancy (Age)"), spouse,
-                                   spouse + QStringLiteral(" Life Expectancy (Age)")})
-        EXPECT_TRUE(page->HeaderValue(caption, 0).isEmpty() && page->HeaderValue(caption, 1).isEmpty()) << caption.toStdString();
+    EXPECT_EQ(page->HeaderValue(spouse, 2), age) << "the partner's age on the client's retirement";
+    EXPECT_FALSE(page->HeaderValue(spouse, 1).isEmpty());
+    EXPECT_TRUE(page->HeaderValue(spouse + QStringLiteral(" Life Expectancy (Age)"), 1).isEmpty())
+        << "no life expectancy is worked out for a partner outside the illustration";
     EXPECT_FALSE(page->HeaderValue(QStringLiteral("Life Expectancy (Age)"), 1).isEmpty()) << "the client's own row stays";
+    ASSERT_TRUE(w->PreparePrint());
+    const QString printed = testsupport::PdfTextOf(testsupport::WindowReportPdf(master, *w, QStringLiteral("1734")));
+    EXPECT_TRUE(printed.contains(spouse + QStringLiteral("'s Age"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(spouse + QStringLiteral("'s Life Expectancy"))) << printed.toStdString();
+
+    auto* partnersBirth = static_cast<TQGDateEdit*>(
+        w->DataEntry().Person(TClientSpouse::csClient).Editor(QStringLiteral("dteDBSpousesDOB")));
+    partnersBirth->SetValue(core::DateTime());
+    emit partnersBirth->editingFinished();
+    settle();
+    ASSERT_FALSE(w->RetireCalcs().Client().SpousesDOBValid());
+    page->UpdateDisplay(false);
+    for (const QString& caption : {QStringLiteral("Spouse"), spouse})
+        EXPECT_TRUE(page->HeaderValue(caption, 1).isEmpty() && page->HeaderValue(caption, 2).isEmpty()) << caption.toStdString();
+}
+
+// Delia, retired without pay on her Social Security, waits a year for Dan's retirement: the
+// first year's column is the household's first year with a need, on screen and in print,
+// instead of that waiting year's $0 need and $0 income.
+TEST_F(GeneralOverviewPageTest, TheFirstYearColumnIsTheFirstYearTheHouseholdNeedsAnIncome)
+{
+    const auto late = testsupport::ClockAt(2026, 12, 30);
+    auto person = [&](TClientSpouse aCS, core::DateTime aDOB, int aAge, int aMonth, int aPay) {
+        db::TDBDataset& row = master.GetCSDataset(aCS);
+        row.Edit();
+        row.FieldByName(QStringLiteral("DOB")).SetAsDateTime(aDOB);
+        row.FieldByName(QStringLiteral("RetireAge")).SetAsInteger(aAge);
+        row.FieldByName(QStringLiteral("RetireMonth")).SetAsInteger(aMonth);
+        row.FieldByName(QStringLiteral("PayPerYear")).SetAsInteger(12);
+        row.FieldByName(QStringLiteral("PaycheckValue")).SetAsInteger(aPay);
+        if (aPay == 0) {
+            row.FieldByName(QStringLiteral("SSValueMethod"))
+                .SetAsInteger(static_cast<int>(socialsecurity::TSocialSecurityValueMethod::ssvmSpecificValue));
+            row.FieldByName(QStringLiteral("SSSpecificValue")).SetAsFloat(2100);
+        }
+        row.Post();
+    };
+    master.SetHasSpouse(true);
+    master.GetCSDataset(TClientSpouse::csSpouse).Refresh();
+    person(TClientSpouse::csClient, core::EncodeDate(1958, 6, 15), 65, 6, 0);
+    person(TClientSpouse::csSpouse, core::EncodeDate(1960, 1, 1), 67, 12, 8000);
+    auto w = openLoaded();
+    w->DataEntry().SetIncludeSpouse(true);
+    settle();
+    auto* page = pageOf<TfrmDBCalcGeneralOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TRetireValuesTimePeriods& years = w->RetireCalcs().RetireValues().MonthlyAvgs();
+    ASSERT_EQ(years[0].Year(), 2027);
+    ASSERT_EQ(years[0].TotalNeed(), core::Money()) << "Dan works through 2027";
+    const engine::TRetireValuesTimePeriod* dans = years.ByYear(2028);
+    ASSERT_NE(dans, nullptr);
+    auto money = [](core::Money m) { return core::Format(QStringLiteral("%.0m"), {m}); };
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Need")).value(1), money(dans->TotalNeed()));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Spouse")).value(1), money(dans->GetNeed(TClientSpouse::csSpouse)));
+    using RT = plans::TRetireAccountRequestType;
+    const QString income = money(dans->GetTotalIncome({}, {RT::rartTransfer}, plans::TRetireIncomeTaxType::rittAfterTax));
+    EXPECT_NE(income, QStringLiteral("$0"));
+    EXPECT_EQ(page->RowTexts(QStringLiteral("Total Income")).value(1), income);
+    page->UpdateDisplay(true);
+    QStringList socialSecurity;
+    for (const TGeneralReportLine& l : page->ReportData().Lines(TGeneralValueType::gvtIncomeSource))
+        if ((l.Caption + l.Indent) == QStringLiteral("Social Security"))
+            socialSecurity << l.Value1;
+    ASSERT_EQ(socialSecurity.size(), 2);
+    EXPECT_FALSE(socialSecurity.contains(QStringLiteral("$0"))) << socialSecurity.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

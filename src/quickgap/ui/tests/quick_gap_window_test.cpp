@@ -4,6 +4,8 @@
 #include "quickgap/ui/quick_gap_window.h"
 
 #include "clients/client_data_store.h"
+#include "clients/new_client_data.h"
+#include "clients/sample_client.h"
 #include "clients/ui/calculate_form.h"
 #include "clients/ui/plan_pick_combo.h"
 #include "core/command_line.h"
@@ -15,6 +17,7 @@
 #include "core/ui/help_context.h"
 #include "core/ui/report_graphics.h"
 #include "db/db_dataset.h"
+#include "db/stored/base_db_init.h"
 #include "db/stored/shared_db_access.h"
 #include "engine/accounts/cash_act_contrib_description.h"
 #include "engine/accounts/known_income_act.h"
@@ -32,6 +35,7 @@
 #include "plans/custom_pension_plans.h"
 #include "plans/dc_er_contrib.h"
 #include "plans/pension_plan.h"
+#include "plans/pension_plan_data.h"
 #include "plans/ui/custom_pension_plans_window.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/db_option_data.h"
@@ -245,6 +249,31 @@ TEST_F(QuickGapWindowTest, OpensCalculatesAndShowsNewResultsAfterAnEdit)
     look(*w, QStringLiteral("quickgap_client.png"));
 }
 
+// The Overview's groups are as tall as their tables: no empty band above the Social Security
+// start age table or around the values table.
+TEST_F(QuickGapWindowTest, TheOverviewsGroupsHaveNoEmptyBands)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    type(client, "curPaycheckIncome", 8000);
+    QCoreApplication::processEvents();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"lgSocialSecurityAct", "lgRetireValues"}) {
+        auto* group = page->findChild<QGroupBox*>(QLatin1String(name));
+        ASSERT_NE(group, nullptr) << name;
+        ASSERT_TRUE(group->isVisible()) << name;
+        auto* table = group->findChild<QTableWidget*>();
+        ASSERT_NE(table, nullptr) << name;
+        const int above = table->geometry().top();
+        const int below = group->height() - table->geometry().bottom();
+        EXPECT_LE(above, group->sizeHint().height() - table->height()) << name << ": a band above the table";
+        EXPECT_LE(below, 20) << name << ": a band below the table";
+    }
+    look(*w, QStringLiteral("overview_groups.png"));
+}
+
 TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResults)
 {
     auto w = open();
@@ -262,6 +291,82 @@ TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResu
     EXPECT_TRUE(client.RowShown(QStringLiteral("dteDBSpousesDOB")));
     EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxActBalance")));
     look(*w, QStringLiteral("quickgap_db.png"));
+}
+
+// The first start's sample client and a couple made in the New Client dialog open on results:
+// the default plan's entry date is the date of employment; only a person without one is told
+// to enter it.
+TEST_F(QuickGapWindowTest, TheSampleClientAndANewCoupleWithDatesOfEmploymentOpenOnResults)
+{
+    // As the program's start has it: new persons get the settings' default plan, which needs
+    // the entry date.
+    db::stored::TBaseDBInit::SetPlanIdExistsFunc(
+        [](int aPlanID, std::uint8_t aFilter) { return plans::GetPensionPlanIDExists(aPlanID, aFilter != 0); });
+    const std::shared_ptr<void> unset(nullptr, [](void*) { db::stored::TBaseDBInit::SetPlanIdExistsFunc({}); });
+    const int defaultPlan = settings::Config()->GetAs<settings::TPensionConfig>(QStringLiteral("PENSION_CONFIG"))->DefaultPlanID;
+    db::TDBDataset& jane = master.GetCSDataset(CS::csClient);
+    jane.Edit();
+    jane.FieldByName(QStringLiteral("PensionPlan_ID")).SetAsInteger(defaultPlan);
+    jane.Post();
+    clients::CompleteSampleClient(master);
+    {
+        auto w = open();
+        EXPECT_EQ(w->ErrorMessages().join('\n').toStdString(), "");
+        EXPECT_TRUE(w->CalcPages()->isVisibleTo(w.get()));
+        EXPECT_EQ(w->RetireCalcs().Client().PlanID(), defaultPlan);
+        EXPECT_GT(w->RetireCalcs().Client().PayrollIncome(), core::Money());
+    }
+    for (const bool spouseEmployed : {true, false}) {
+        clients::TNewClientModel made(clients::TClientActionType::catNew, clients::TNewClientSettings(), file.Access(), 0);
+        made.Client.FirstName = QStringLiteral("Carl");
+        made.Client.LastName = made.Spouse.LastName = QStringLiteral("Reyes");
+        made.Client.DOB = EncodeDate(1972, 4, 2);
+        made.Client.DOE = EncodeDate(1998, 8, 15);
+        made.HasSpouse = true;
+        made.Spouse.FirstName = QStringLiteral("Dora");
+        made.Spouse.DOB = EncodeDate(1974, 11, 20);
+        if (spouseEmployed)
+            made.Spouse.DOE = EncodeDate(2001, 1, 8);
+        ASSERT_EQ(made.ValidateEntries(), QString());
+        made.SaveClientData(master.AgentID());
+        master.RefreshData();
+        master.LoadFile(made.ClientID());
+        auto w = open();
+        SCOPED_TRACE(spouseEmployed);
+        ASSERT_EQ(w->RetireCalcs().Spouse().PlanID(), defaultPlan);
+        w->DataEntry().SetIncludeSpouse(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->DataEntry().Person(CS::csClient).Inputs().DOE, EncodeDate(1998, 8, 15));
+        if (spouseEmployed) {
+            EXPECT_EQ(w->DataEntry().Person(CS::csSpouse).Inputs().DOE, EncodeDate(2001, 1, 8));
+            EXPECT_EQ(w->ErrorMessages().join('\n').toStdString(), "");
+        } else {
+            EXPECT_EQ(w->ErrorMessages(), QStringList{QStringLiteral("1) No date entered for spouse's \"Entered Plan Date\"")});
+        }
+    }
+}
+
+// A payout's annuity rate reads with two decimals, a rate of return with four.
+TEST_F(QuickGapWindowTest, TheAnnuityRateReadsWithTwoDecimalsARateOfReturnWithFour)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 427);
+    auto* rate = qobject_cast<QDoubleSpinBox*>(client.Editor(QStringLiteral("curActPayoutROR")));
+    auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutMethod")));
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(method, nullptr);
+    const std::pair<plans::TRetirePayoutMethod, const char*> cases[] = {{plans::TRetirePayoutMethod::rpmAnnuitize, "8.00%"},
+                                                                        {plans::TRetirePayoutMethod::rpmAsNeeded, "8.0000%"}};
+    for (const auto& [payout, text] : cases) {
+        const int at = method->findData(static_cast<int>(payout));
+        ASSERT_GE(at, 0) << static_cast<int>(payout);
+        method->setCurrentIndex(at);
+        QCoreApplication::processEvents();
+        type(client, "curActPayoutROR", 8);
+        EXPECT_EQ(rate->text(), QString::fromLatin1(text));
+    }
 }
 
 TEST_F(QuickGapWindowTest, ABenefitHeldFromTheFormerMethodIsOfferedOnceTheWindowHasOpened)
@@ -1137,7 +1242,9 @@ TEST_F(QuickGapWindowTest, TheRaiseDropDownAsksForThePaycheckOrTheMonthOfTheRais
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(month->isVisibleTo(panel));
     EXPECT_EQ(check->maximum(), 26);
-    check->setValue(14);
+    ASSERT_EQ(panel->focusWidget(), check) << "the first key typed goes into the paycheck";
+    testsupport::TypeKeys(check, QStringLiteral("14"));
+    EXPECT_EQ(check->value(), 14) << "typed over the paycheck shown";
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &enter);
     QCoreApplication::processEvents();
@@ -1159,6 +1266,7 @@ TEST_F(QuickGapWindowTest, TheRaiseDropDownAsksForThePaycheckOrTheMonthOfTheRais
     QCoreApplication::processEvents();
     EXPECT_TRUE(month->isVisibleTo(panel));
     EXPECT_FALSE(check->isVisibleTo(panel));
+    EXPECT_EQ(panel->focusWidget(), month);
     EXPECT_EQ(panel->RaiseCheckNo(), 12);
     month->setCurrentIndex(month->findData(3));
     QCoreApplication::sendEvent(panel, &enter);
@@ -1333,6 +1441,16 @@ TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
         dialog->btnOKClick();
         QCoreApplication::processEvents();
         ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(100000));
+        // Typed over in its own row of the Overview.
+        auto* manual = page->DBCalcGrid()->findChild<QDoubleSpinBox*>(QStringLiteral("curManualFAS"));
+        ASSERT_NE(manual, nullptr);
+        EXPECT_EQ(manual->text(), QStringLiteral("$100,000"));
+        testsupport::TypeOver(manual, QStringLiteral("120000"));
+        emit manual->editingFinished();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->RetireCalcs().Spouse().DBAct()->FAS(), core::Money::fromUnits(120000));
+        EXPECT_TRUE(w->DataChanged());
         w->SaveClient();
         w->ClearDataChangeFlag();
     }
@@ -1341,7 +1459,7 @@ TEST_F(QuickGapWindowTest, TheChosenFinalAverageSalaryIsKeptOnReopening)
     engine::TDBAccount* db = again->RetireCalcs().Spouse().DBAct();
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->FASMethod(), plans::TDBFASMethod::fasmManual);
-    EXPECT_EQ(db->FAS(), core::Money::fromUnits(100000));
+    EXPECT_EQ(db->FAS(), core::Money::fromUnits(120000));
 }
 
 TEST_F(QuickGapWindowTest, TheSalaryMethodWindowClosesWhenLeftAndNeverWritesIntoAnAccountAPlanChangeFreed)
@@ -2095,6 +2213,20 @@ TEST_F(QuickGapWindowTest, TheEmployerContributionPanelReplacesThePlansMatchOnly
     engine::TDCAccount* dc = w->RetireCalcs().Client().DCAct();
     ASSERT_NE(dc, nullptr);
     EXPECT_DOUBLE_EQ(dc->DCPlan()->ERContrib().MatchPercent, 100) << "the entered match reaches the plan after reopening";
+
+    // All three values typed down to 0: the row stays, for entering them again.
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    TfrmQGERContrib* panel = client.ERContribPanel();
+    qobject_cast<QToolButton*>(client.Editor(QStringLiteral("pueDCERContrib")))->click();
+    for (const char* name : {"curMatchPercent", "curMaxMatchPercent", "curPercentContrib"})
+        if (auto* e = panel->findChild<QDoubleSpinBox*>(QLatin1String(name)); e && e->isVisibleTo(panel)) {
+            e->setValue(0);
+            emit e->editingFinished();
+        }
+    panel->hide();
+    QCoreApplication::processEvents();
+    type(client, "curPaycheckIncome", 6100);
+    EXPECT_TRUE(client.RowShown(QStringLiteral("pueDCERContrib")));
 }
 
 // Two optional result pages, enough to arrange tabs.

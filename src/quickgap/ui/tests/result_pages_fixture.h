@@ -172,7 +172,6 @@ protected:
     clients::TdmMaster& master = file.Master();
     core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
 
-private:
     static void setNumber(TQGPersonDataFields& p, const char* aBase, double v)
     {
         QWidget* e = p.Editor(QString::fromLatin1(aBase));
@@ -183,6 +182,8 @@ private:
             s->setValue(static_cast<int>(v));
         emit static_cast<QAbstractSpinBox*>(e)->editingFinished();
     }
+
+private:
     static void setDate(TQGPersonDataFields& p, const char* aBase, core::DateTime d)
     {
         auto* e = static_cast<TQGDateEdit*>(p.Editor(QString::fromLatin1(aBase)));

@@ -157,6 +157,31 @@ TEST_F(RetirementYearsPageTest, BarsStackEachAccountsIncomeUnderTheShortfallWith
     look(*page, QStringLiteral("retirement_years_both.png"));
 }
 
+// On a 1600 pixel screen with the inputs open, the legend under the chart names every income whole.
+TEST_F(RetirementYearsPageTest, TheLegendNamesEveryIncomeWholeAt1600PixelsWithTheInputsOpen)
+{
+    auto w = openTeacherHousehold();
+    w->resize(1600, 900);
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Retirement Years"))
+                tabs->setCurrentIndex(i);
+    settle();
+    auto* page = w->findChild<TfrmDBCalcRetirementYears*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    QStackedBarSeries* bars = barsOf(page->Chart1());
+    ASSERT_NE(bars, nullptr);
+    QStringList shown;
+    for (QGraphicsItem* item : page->Chart1()->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            shown << text->toPlainText();
+    ASSERT_GE(setNames(bars).size(), 4);
+    for (const QString& name : setNames(bars))
+        EXPECT_TRUE(shown.contains(name)) << name.toStdString() << "\n" << shown.join(QStringLiteral(" | ")).toStdString();
+    look(*page, QStringLiteral("retirement_years_1600.png"));
+}
+
 TEST_F(RetirementYearsPageTest, PeriodCaptionsFollowTheHorizontalAxisChoice)
 {
     auto w = openHousehold(false);
@@ -733,7 +758,7 @@ TEST_F(RetirementYearsPageTest, PrintsTheGridAndItsSummaryWithTheGridsFigures)
     summaryValues->moveTo(1);
     const QString firstAges = summaryValues->fieldValue(QStringLiteral("Value")).toString();
     engine::TRetireValuesTimePeriods& summaryPeriods = DisplayedPeriods(calcs, cfg.GridDisplayValues);
-    EXPECT_FALSE(firstAges.isEmpty());
+    EXPECT_EQ(firstAges, QStringLiteral("64/61")) << "the spouse works on at 61, as the chart shows";
     core::Money printedShortfall;
     for (int r = 0; r < summaryPeriods.Count(); ++r) {
         const engine::TRetireValuesTimePeriod& p = summaryPeriods.Items(r);

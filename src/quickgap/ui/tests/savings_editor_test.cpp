@@ -392,6 +392,41 @@ TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
     EXPECT_EQ(roth.ActAccumGrid(), nullptr);
 }
 
+// The account's grid window with its Display Options open shows every figure whole ("$50,000",
+// never "$50,0"): what the options take, the window gives the grid's columns back.
+TEST_F(SavingsEditorTest, TheAccountsGridWindowShowsItsFiguresWholeWithTheDisplayOptionsOpen)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typePersonDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    typePerson(client, "spnRetireAge", 62);
+    toAccounts(*w);
+    TframePenCashFlowSavings& savings = addSavings(*w, "Savings", 0, 50000, 300, 4, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    savings.findChild<QToolButton*>(QStringLiteral("btnAccumGrid"))->click();
+    settle();
+    auto* window = savings.findChild<TfrmActAccumGrid*>();
+    ASSERT_NE(window, nullptr);
+    const int before = window->width();
+    window->findChild<QToolButton*>(QStringLiteral("btnDisplayOptions"))->setChecked(true);
+    settle();
+    look(*window, QStringLiteral("accum_grid_options.png"));
+    QTableView* grid = window->Grids().Grid(0)->Grid();
+    int columns = 0;
+    int shown = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        ++shown;
+        columns += grid->columnWidth(c);
+    }
+    EXPECT_LE(columns, grid->viewport()->width()) << "every column in sight, the balance's whole";
+    EXPECT_FALSE(window->Grids().DisplayOptionsPanel()->geometry().intersects(grid->geometry()));
+    window->findChild<QToolButton*>(QStringLiteral("btnDisplayOptions"))->setChecked(false);
+    settle();
+    EXPECT_EQ(window->width(), before) << "closing the options gives their room back";
+    EXPECT_GE(shown, 3);
+}
+
 // In debug mode "Update Active Grid" reads the selected account's grid again from the projection.
 TEST_F(SavingsEditorTest, UpdateActiveGridReadsTheSelectedGridAgain)
 {

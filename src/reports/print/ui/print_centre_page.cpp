@@ -834,7 +834,14 @@ void TfrmQARNPrint::EditDefaultSortOrder(const std::function<bool(TfrmQARNPrintS
         QString type = changed.ReportType, category = changed.Category;
         if (TPrintWindow* w = centre_.Tree().FirstWindow())
             w->FindConfigAlias(type, category);
-        centre_.ReportSetup().DefaultConfigs().Add(type, category).ReportIdOrder = changed.ReportIdOrder;
+        settings::TCalculatorReportConfigs& configs = centre_.ReportSetup().DefaultConfigs();
+        const bool added = !configs.GetByTypeAndCat(type, category);
+        settings::TCalculatorReportConfig& config = configs.Add(type, category);
+        // A saved entry replaces the window's default selection, so an entry made for the order
+        // alone carries that selection on.
+        if (added)
+            config.CheckedReportIDs = centre_.Tree().WindowDefaultReportIDs(setup.AutoSelectDefaultReports);
+        config.ReportIdOrder = changed.ReportIdOrder;
         centre_.Tree().ReorderReportTree(
             changed.Category, changed.ReportIdOrder, setup.DisclaimerPageInclusion != settings::TDisclaimerPageOption::dpoDoNotShow,
             setup.DisclaimerPageLocation == settings::TDisclaimerPageLocation::dplLast, centre_.LoadedDisclaimerID());

@@ -3,6 +3,7 @@
 // cancel, file names, write errors, and the save dialog with its error message.
 #include "settings/ui/grid_export.h"
 
+#include "core/program_folders.h"
 #include "core/reporter.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
@@ -17,10 +18,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
-#include <QTreeView>
-#include "core/program_folders.h"
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -233,6 +233,10 @@ TEST_F(MainWindowTest, StartsWithTheFirstClientAndTheProgramList)
     EXPECT_TRUE(window->StartupDone());
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     EXPECT_EQ(window->ClientBannerText(), QStringLiteral("Active Client File: Jane Doe"));
+    // The sample is complete: the default plan's entry date and a pay give her results at once.
+    EXPECT_EQ(test::QueryIntOn(dbPath, QStringLiteral("select count(*) from PersonInfo where Person_Type_Id = 0 and DOE is not null "
+                                                      "and EnteredPlanDate = DOE and PaycheckValue > 0 and PayPerYear > 0")),
+              1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Larkspur Income Navigator"));
     ASSERT_NE(window->ProgramAction(QStringLiteral("TfrmQuickGap")), nullptr);
     EXPECT_EQ(window->ProgramAction(QStringLiteral("TfrmQuickGap"))->objectName(), QStringLiteral("practQuickGap"));

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -81,7 +81,9 @@ public:
             layout->addWidget(new QCheckBox(QStringLiteral("Include the growth table"), group));
     }
     const std::vector<int>& LanguageIDs() override { return languages; }
+    QString DefaultReportIds() override { return defaultIds; }
     core::TQARNReportInfo lastInfo;
+    QString defaultIds;
     std::function<void()> whilePrinting; // in the middle of a run
     int optionBoxes = -1;                // -1: no print options
     std::vector<int> languages{16};
@@ -686,6 +688,31 @@ TEST_F(PrintCentrePage, SavedChoiceItemsAreOfferedOnlyWithASavedChoice)
     EXPECT_FALSE(offered(clearOrder));
     s.reports.DefaultConfigs().Add(QStringLiteral("GAP"), QStringLiteral("Gap Reports")).ReportIdOrder = {QStringLiteral("103")};
     EXPECT_TRUE(offered(clearOrder));
+}
+
+// Putting the reports in another order leaves the window's default selection to the next print.
+TEST_F(PrintCentrePage, ReorderingKeepsTheWindowsDefaultSelection)
+{
+    window.defaultIds = QStringLiteral("101, 103");
+    page->PrepareDisplay();
+    auto selected = [&] {
+        QStringList ids;
+        for (const QString& id : {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")})
+            if (page->Centre().Tree().FindNodeByReportID(id)->IsSelectedNode())
+                ids << id;
+        return ids;
+    };
+    ASSERT_EQ(selected(), (QStringList{"101", "103"}));
+    page->EditDefaultSortOrder([](TfrmQARNPrintSort& editor) {
+        EXPECT_TRUE(editor.Start());
+        editor.Grid()->setCurrentCell(0, 1);
+        editor.MoveFocused(1);
+        editor.MoveFocused(-1);
+        return true;
+    });
+    page->PrepareDisplay();
+    EXPECT_EQ(selected(), (QStringList{"101", "103"}));
+    EXPECT_EQ(s.reports.DefaultConfigs().GetByTypeAndCat("GAP", "Gap Reports")->ReportIdOrder, (QStringList{"101", "102", "103", "104"}));
 }
 
 // Enter in the order editor's list is OK, and leaves the order as it stands.

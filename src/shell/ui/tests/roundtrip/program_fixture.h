@@ -13,6 +13,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "support/shell_test_env.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
@@ -54,15 +55,22 @@ inline clients::TCalculateFormClass programClass(const std::string& aName)
 
 class ProgramFixture : public ::testing::Test {
 protected:
+    // On the private test server instead of the embedded engine.
+    virtual bool onServer() const { return false; }
+
     void SetUp() override
     {
+        if (onServer())
+            QARN_NEED_TEST_SERVER();
         core::setReporter(&boxes);
         InstallSupportDatabases();
         programNames();
+        testsupport::SetActiveBackend(onServer() ? testsupport::DbBackend::Server : testsupport::DbBackend::Embedded);
         database = test::ClientDatabaseCopy(
             QStringLiteral("round_trip_%1.fdb")
                 .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
                 .remove(QLatin1Char('/')));
+        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
         start();
         clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
     }
@@ -79,7 +87,10 @@ protected:
     // The program started on the test's database, as the adviser starts it.
     void start()
     {
-        core::SetCmdLineParams({QStringLiteral("/DB:") + database});
+        QStringList params{QStringLiteral("/DB:") + database};
+        if (onServer())
+            params << QStringLiteral("/DBServer:") + testsupport::FirebirdTestServer::Shared().Server();
+        core::SetCmdLineParams(params);
         TShellHooks hooks;
         hooks.exitProcess = [](int) {};
         hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
@@ -87,7 +98,7 @@ protected:
         hooks.databasePassword = [](const QString&, const QString&, bool) { return std::optional<QString>(); };
         hooks.askYesNoCancel = [this](const QString&, const QString& text) {
             told << text;
-            return static_cast<int>(core::mrNo);
+            return answer;
         };
         hooks.information = [this](const QString&, const QString& text) { told << text; };
         hooks.errorBox = [this](const QString& text, const QString&) { told << text; };
@@ -97,6 +108,7 @@ protected:
         window->resize(1400, 900);
         window->show();
         ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000));
+        ASSERT_EQ(window->DBAccess().ConnectionParams().server.isEmpty(), !onServer());
         QApplication::setActiveWindow(window.get());
     }
 
@@ -123,6 +135,7 @@ protected:
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
     QStringList told;
+    int answer = core::mrNo; // to "Data has changed ..."
     // The boxes the windows open, answered OK or Yes; a warning or an error is noted (a valid value
     // has none), what only informs or asks is not (what choosing an employer file did to the pay
     // schedule, whether the spouse's files go with the spouse). Dialogs are cancelled, but for one

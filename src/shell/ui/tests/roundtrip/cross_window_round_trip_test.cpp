@@ -1,0 +1,363 @@
+// Windows that show the same client's fields side by side: a change typed into one of them is
+// stored only when the adviser agrees to it, in that window's question; a window's older copy of
+// a field never overwrites what another window stored, and shows what was stored.
+#include "program_fixture.h"
+#include "testsupport/db/firebird_test_server.h"
+#include "testsupport/round_trip.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QDate& aDate, std::ostream* aOut) { *aOut << aDate.toString(Qt::ISODate).toStdString(); }
+QT_END_NAMESPACE
+
+namespace qarn::shell {
+namespace {
+
+using clients::TCalculateForm;
+using core::TClientSpouse;
+
+const QString kAsked = QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?");
+
+class CrossWindowFixture : public roundtrip::ProgramFixture {
+protected:
+    // The editor of the client's date of birth the window shows.
+    static QDateEdit* clientDOB(TCalculateForm* aForm)
+    {
+        const QMap<QString, QWidget*> editors = testsupport::KeyedEditors(aForm);
+        for (auto it = editors.begin(); it != editors.end(); ++it) {
+            auto* date = qobject_cast<QDateEdit*>(it.value());
+            const QString& key = it.key();
+            if (date && (key.contains(QLatin1String("DOB")) || key.contains(QLatin1String("Date of Birth"))) &&
+                !key.contains(QLatin1String("Spouse")) && !key.contains(QLatin1String("Bene")))
+                return date;
+        }
+        return nullptr;
+    }
+    static void typeDOB(TCalculateForm* aForm, const QDate& aDate)
+    {
+        QDateEdit* editor = clientDOB(aForm);
+        ASSERT_NE(editor, nullptr) << qPrintable(aForm->windowTitle());
+        testsupport::EnterValue(editor, aDate.toString(editor->displayFormat()));
+        ASSERT_EQ(editor->date(), aDate);
+    }
+    static QDate shownDOB(TCalculateForm* aForm)
+    {
+        QDateEdit* editor = clientDOB(aForm);
+        return editor ? editor->date() : QDate();
+    }
+    // The date of birth the database holds.
+    static QDate storedDOB()
+    {
+        const core::YearMonthDay d = core::DecodeDate(clients::dmMaster().GetDOB(TClientSpouse::csClient));
+        return QDate(d.year, d.month, d.day);
+    }
+    // Closed as the adviser closes it, its question answered as given.
+    void close(TCalculateForm* aForm, int aAnswer)
+    {
+        answer = aAnswer;
+        auto* sub = qobject_cast<QMdiSubWindow*>(aForm->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        sub->close();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        answer = core::mrNo;
+    }
+    TCalculateForm* openForm(const std::string& aProgram) { return ProgramFixture::open(aProgram); }
+    TCalculateForm* shown(const std::string& aProgram)
+    {
+        for (TCalculateForm* f : window->GetCalculatorForms(false))
+            if (f->Class()->ClassName.toStdString() == aProgram)
+                return f;
+        return nullptr;
+    }
+    void restart()
+    {
+        told.clear();
+        ASSERT_TRUE(window->close());
+        EXPECT_TRUE(told.isEmpty()) << "leaving asked: " << qPrintable(told.join('\n'));
+        window.reset();
+        start();
+    }
+};
+
+using testsupport::DbBackend;
+
+std::string backendName(DbBackend aBackend) { return aBackend == DbBackend::Server ? "Server" : "Embedded"; }
+
+// Each case on the embedded engine and on the private test server.
+class CrossWindow : public CrossWindowFixture, public ::testing::WithParamInterface<DbBackend> {
+protected:
+    bool onServer() const override { return GetParam() == DbBackend::Server; }
+};
+
+TEST_P(CrossWindow, AChangeDeclinedInOneWindowIsNotStoredByAnotherWindow)
+{
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const QDate stored = storedDOB();
+    const QDate typed(1976, 3, 15);
+    ASSERT_NE(stored, typed);
+    typeDOB(rmd, typed);
+    told.clear();
+    close(rmd, core::mrNo);
+    EXPECT_EQ(told.join('\n').toStdString(), kAsked.arg(QStringLiteral("RMD Calculator")).toStdString());
+    // The Social Security window stores its inputs as they change, the client's rows with them.
+    TCalculateForm* ss = openForm("TfrmEstSocialSecurity");
+    ASSERT_NE(ss, nullptr);
+    test::WaitUntil([] { return false; }, 300);
+    close(ss, core::mrNo);
+    restart();
+    EXPECT_EQ(storedDOB(), stored);
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), stored);
+}
+
+TEST_P(CrossWindow, ADateSavedInOneWindowIsNotWrittenBackByAnotherWindowsOlderCopy)
+{
+    ASSERT_NE(openForm("TfrmQuickGap"), nullptr);
+    TCalculateForm* t72 = openForm("TfrmChild72t");
+    ASSERT_NE(t72, nullptr);
+    const QDate typed(1963, 5, 20);
+    ASSERT_NE(storedDOB(), typed);
+    typeDOB(t72, typed);
+    told.clear();
+    window->SaveData(true);
+    EXPECT_EQ(told.join('\n').toStdString(), "Client data saved.");
+    EXPECT_EQ(storedDOB(), typed);
+    told.clear();
+    close(t72, core::mrNo);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    t72 = openForm("TfrmChild72t");
+    ASSERT_NE(t72, nullptr);
+    EXPECT_EQ(shownDOB(t72), typed);
+    // The window beside it shows what was stored, and saving it again keeps it.
+    TCalculateForm* qg = shown("TfrmQuickGap");
+    ASSERT_NE(qg, nullptr);
+    EXPECT_EQ(shownDOB(qg), typed);
+    ASSERT_TRUE(window->SaveClientData(false));
+    EXPECT_EQ(storedDOB(), typed);
+}
+
+TEST_P(CrossWindow, AWindowAsksOnlyWhileItsOwnChangeIsUnsavedAndNamesItself)
+{
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const QDate typed(1958, 11, 3);
+    ASSERT_NE(storedDOB(), typed);
+    typeDOB(rmd, typed);
+    // A window opened beside it and closed untouched has nothing to ask.
+    TCalculateForm* pay = openForm("TfrmPayCalc");
+    ASSERT_NE(pay, nullptr);
+    told.clear();
+    close(pay, core::mrNo);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    told.clear();
+    close(rmd, core::mrYes);
+    EXPECT_EQ(told.join('\n').toStdString(), kAsked.arg(QStringLiteral("RMD Calculator")).toStdString());
+    EXPECT_EQ(storedDOB(), typed);
+    // Saved, it is not asked about again: neither by the window opened anew nor on leaving.
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), typed);
+    told.clear();
+    close(rmd, core::mrNo);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    restart();
+    EXPECT_EQ(storedDOB(), typed);
+}
+
+TEST_P(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
+{
+    TCalculateForm* qg = openForm("TfrmQuickGap");
+    ASSERT_NE(qg, nullptr);
+    auto* retireAge = qg->findChild<QSpinBox*>(QStringLiteral("spnRetireAge_C"));
+    ASSERT_NE(retireAge, nullptr);
+    const int age = retireAge->value() == 62 ? 63 : 62;
+    testsupport::EnterValue(retireAge, QString::number(age));
+    ASSERT_TRUE(qg->DataChanged());
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const QDate typed(1966, 2, 9);
+    typeDOB(rmd, typed);
+    close(rmd, core::mrYes);
+    EXPECT_EQ(storedDOB(), typed);
+    // Quick Gap's own change and the date the other window stored are both kept.
+    told.clear();
+    ASSERT_TRUE(window->SaveClientData(false)) << qPrintable(told.join('\n'));
+    EXPECT_EQ(storedDOB(), typed);
+    EXPECT_EQ(clients::dmMaster().PersonRetireAge(TClientSpouse::csClient), age);
+    restart();
+    qg = openForm("TfrmQuickGap");
+    ASSERT_NE(qg, nullptr);
+    EXPECT_EQ(shownDOB(qg), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CrossWindow, ::testing::Values(DbBackend::Embedded, DbBackend::Server),
+                         [](const ::testing::TestParamInfo<DbBackend>& aInfo) { return backendName(aInfo.param); });
+
+// Each pair of windows that show the client's date of birth: the date typed over in one, its
+// question answered Yes, No or Cancel, then the other window shown, saved and closed, the program
+// left and started again: stored and shown is what the adviser agreed to, and nothing else asks.
+const char* const kDOBWindows[] = {"TfrmRMDCalculator",      "TfrmChild72t", "TfrmChildMEA",
+                                   "TfrmCalcRothConversion", "TfrmQuickGap", "TfrmEstSocialSecurity"};
+// Windows that store the client's rows with their own, beside the ones above.
+const char* const kAlsoBeside[] = {"TfrmPayCalc", "TfrmChildTaxDeferral"};
+// It stores its inputs as they change: closing it asks nothing.
+const char* const kStoresAsItGoes = "TfrmEstSocialSecurity";
+
+struct Trip {
+    std::string writer, other;
+    int answer;
+    DbBackend backend;
+};
+
+void PrintTo(const Trip& aTrip, std::ostream* aOut)
+{
+    *aOut << aTrip.writer << ", then " << aTrip.other << " on " << backendName(aTrip.backend);
+}
+
+// Windows of one group give way to each other: they are never open side by side.
+bool sideBySide(const char* aOne, const char* aOther)
+{
+    roundtrip::programNames();
+    const int group = roundtrip::programClass(aOne)->GroupID;
+    return group <= 0 || group != roundtrip::programClass(aOther)->GroupID;
+}
+
+std::vector<Trip> trips()
+{
+    std::vector<Trip> all;
+    std::vector<const char*> others(std::begin(kDOBWindows), std::end(kDOBWindows));
+    others.insert(others.end(), std::begin(kAlsoBeside), std::end(kAlsoBeside));
+    for (const char* writer : kDOBWindows)
+        for (const char* other : others)
+            for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
+                if (std::string(writer) != other && sideBySide(writer, other) &&
+                    (writer != std::string(kStoresAsItGoes) || answer == core::mrYes))
+                    for (DbBackend backend : {DbBackend::Embedded, DbBackend::Server})
+                        all.push_back({writer, other, answer, backend});
+    return all;
+}
+
+std::string tripName(const ::testing::TestParamInfo<Trip>& aInfo)
+{
+    const char* answer = aInfo.param.answer == core::mrYes ? "Yes" : aInfo.param.answer == core::mrNo ? "No" : "Cancel";
+    return aInfo.param.writer.substr(4) + "_" + answer + "_" + aInfo.param.other.substr(4) + "_" + backendName(aInfo.param.backend);
+}
+
+class CrossWindowTrip : public CrossWindowFixture, public ::testing::WithParamInterface<Trip> {
+protected:
+    bool onServer() const override { return GetParam().backend == DbBackend::Server; }
+};
+
+TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
+{
+    const Trip& trip = GetParam();
+    ASSERT_NE(openForm(trip.other), nullptr);
+    TCalculateForm* writer = openForm(trip.writer);
+    ASSERT_NE(writer, nullptr);
+    const QString title = writer->windowTitle();
+    const QDate stored = storedDOB();
+    const QDate typed(1971, 8, 14);
+    ASSERT_NE(stored, typed);
+    typeDOB(writer, typed);
+    test::WaitUntil([] { return false; }, 300); // what stores its inputs as they change has done so
+    const bool asks = trip.writer != kStoresAsItGoes;
+    told.clear();
+    close(writer, trip.answer);
+    EXPECT_EQ(told.join('\n').toStdString(), asks ? kAsked.arg(title).toStdString() : "");
+    QDate agreed = trip.answer == core::mrYes || !asks ? typed : stored;
+    if (trip.answer == core::mrCancel) {
+        // Still open with its change, which the other window has nothing to ask about; declined now.
+        writer = shown(trip.writer);
+        ASSERT_NE(writer, nullptr);
+        EXPECT_EQ(shownDOB(writer), typed);
+        told.clear();
+        EXPECT_EQ(window->CheckForChangesToSave(shown(trip.other)), core::mrOk);
+        EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+        close(writer, core::mrNo);
+        agreed = stored;
+    }
+    EXPECT_EQ(storedDOB(), agreed);
+    TCalculateForm* other = shown(trip.other);
+    ASSERT_NE(other, nullptr);
+    if (clientDOB(other))
+        EXPECT_EQ(shownDOB(other), agreed) << "the window beside it";
+    auto* sub = qobject_cast<QMdiSubWindow*>(other->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    ASSERT_TRUE(window->SaveClientData(true));
+    EXPECT_EQ(storedDOB(), agreed) << "saved in the window beside it";
+    told.clear();
+    close(other, core::mrNo);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    restart();
+    EXPECT_EQ(storedDOB(), agreed);
+    for (const std::string& program : {trip.writer, trip.other}) {
+        TCalculateForm* form = openForm(program);
+        ASSERT_NE(form, nullptr);
+        if (clientDOB(form))
+            EXPECT_EQ(shownDOB(form), agreed) << program;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), tripName);
+
+// What a window shows, its inputs and its figures (the captions and values its labels show).
+QMap<QString, QString> figures(TCalculateForm* aForm)
+{
+    QMap<QString, QString> all = testsupport::ShownValues(aForm);
+    int n = 0;
+    for (const QLabel* label : aForm->findChildren<QLabel*>())
+        if (label->isVisible())
+            all.insert(QStringLiteral("label %1").arg(n++, 3, 10, QLatin1Char('0')), label->text());
+    return all;
+}
+
+// A window opened on a client loaded after another client's changes were typed and saved shows
+// what it shows on that client opened first in a fresh start: nothing of the other client stays.
+class AnotherClient : public CrossWindowFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AnotherClient, ShowsWhatAFreshStartOnItShows)
+{
+    const int first = clients::dmMaster().ClientID();
+    const int second = clients::dmMaster().AddClient();
+    TCalculateForm* form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    testsupport::TypeOverEveryEditor(form, 3);
+    ASSERT_TRUE(window->SaveClientData(false)) << qPrintable(told.join('\n'));
+    told.clear();
+    window->ChooseRecentClient(second);
+    EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+    ASSERT_EQ(clients::dmMaster().ClientID(), second);
+    form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    const QMap<QString, QString> afterAnother = figures(form);
+    restart();
+    ASSERT_EQ(clients::dmMaster().ClientID(), second);
+    ASSERT_NE(clients::dmMaster().ClientID(), first);
+    form = openForm(GetParam());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(testsupport::RoundTripDifferences(afterAnother, figures(form)).join('\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AnotherClient,
+                         ::testing::Values("TfrmRMDCalculator", "TfrmChild72t", "TfrmChildMEA", "TfrmCalcRothConversion", "TfrmQuickGap",
+                                           "TfrmEstSocialSecurity", "TfrmPayCalc", "TfrmChildTaxDeferral"),
+                         [](const ::testing::TestParamInfo<std::string>& aInfo) { return aInfo.param.substr(4); });
+
+} // namespace
+} // namespace qarn::shell
