@@ -537,8 +537,7 @@ WalkMove RandomWalk::planInProgress(QWidget* box)
     const QString where = QStringLiteral("[%1] ").arg(windowName(box));
     QPointer<QWidget> p(box);
     // While its work runs, the adviser waits, or stops it by each of the ways a box offers.
-    const int leave = LeaveProgressByEscape ? 15 : 0;
-    switch (random_.Weighted({55, 15, leave, leave})) {
+    switch (random_.Weighted({55, 15, 15, 15})) {
     case 0: return {where + QStringLiteral("wait for the progress"), {}};
     case 1:
         return {where + QStringLiteral("cancel the progress"), [p] {

@@ -87,9 +87,6 @@ public:
     // A weight factor per widget (100: as any other): the program's way to lead the walk to
     // the windows worth reaching (the buttons that open a dialog, say).
     std::function<int(const QWidget*)> Interest;
-    // Escape and the close box pressed on a progress box while its work runs (else only its
-    // Cancel and the wait).
-    bool LeaveProgressByEscape = true;
     // Looked at after every step: a fault found (an exception that escaped, say), or empty.
     std::function<QString()> FaultCheck;
 
