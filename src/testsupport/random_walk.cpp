@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -232,6 +233,11 @@ void RandomWalk::step()
                          static_cast<long long>(log_.size()), qPrintable(fault_));
             done_ = true;
         }
+    }
+    if (fault_.isEmpty()) {
+        fault_ = checkLeftProgress();
+        if (!fault_.isEmpty())
+            done_ = true;
     }
     if (!done_ && log_.size() >= steps_)
         done_ = true;
@@ -449,15 +455,10 @@ WalkMove RandomWalk::planInModal(QWidget* modal)
                         AnswerFileDialog(m, file);
                 }};
     }
-    if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
-        if (random_.Chance(85))
-            return {where + QStringLiteral("wait for the progress"), {}};
-        QPointer<QProgressDialog> p(progress);
-        return {where + QStringLiteral("cancel the progress"), [p] {
-                    if (p)
-                        p->cancel();
-                }};
-    }
+    if (WalkMove m = planModalAction(modal); m.Valid())
+        return m;
+    if (IsProgressBox(modal))
+        return planInProgress(modal);
     const QString cls = QString::fromLatin1(modal->metaObject()->className());
     const bool printerDialog = cls.startsWith(QLatin1String("QPrint")) || cls.startsWith(QLatin1String("QPageSetup"));
     if (printerDialog || stepsInModal_ > kStepsInModal || random_.Chance(12)) {
@@ -492,6 +493,96 @@ WalkMove RandomWalk::planInModal(QWidget* modal)
         }
     }
     return planOnSurface(modal);
+}
+
+WalkMove RandomWalk::planModalAction(QWidget* modal)
+{
+    for (const ModalAction& a : modalActions_) {
+        if (!random_.Chance(a.Percent))
+            continue;
+        if (WalkMove m = a.Plan(*this, modal); m.Valid()) {
+            m.Text = QStringLiteral("[%1] %2: %3").arg(windowName(modal), a.Name, m.Text);
+            return m;
+        }
+    }
+    return {};
+}
+
+bool RandomWalk::IsProgressBox(const QWidget* w)
+{
+    if (qobject_cast<const QProgressDialog*>(w))
+        return true;
+    if (!w->isWindow())
+        return false;
+    // The program's own boxes say what they are in their names ("progress", "cancel dialog");
+    // else a dialog that shows a bar and nothing to fill in (a window whose entries are put away
+    // while it runs, too).
+    const QString name = QString::fromLatin1(w->metaObject()->className());
+    if (name.contains(QLatin1String("Progress")) || name.contains(QLatin1String("CancelDialog")))
+        return true;
+    bool bar = false;
+    for (const QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (qobject_cast<const QProgressBar*>(child))
+            bar = true;
+        else if (kindOf(child) != Kind::None && kindOf(child) != Kind::Button)
+            return false;
+    }
+    return bar;
+}
+
+WalkMove RandomWalk::planInProgress(QWidget* box)
+{
+    const QString where = QStringLiteral("[%1] ").arg(windowName(box));
+    QPointer<QWidget> p(box);
+    // While its work runs, the adviser waits, or stops it by each of the ways a box offers.
+    switch (random_.Weighted({55, 15, 15, 15})) {
+    case 0: return {where + QStringLiteral("wait for the progress"), {}};
+    case 1:
+        return {where + QStringLiteral("cancel the progress"), [p] {
+                    if (auto* dialog = qobject_cast<QProgressDialog*>(p.data())) {
+                        dialog->cancel();
+                        return;
+                    }
+                    if (p)
+                        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+                            if (strip(b->text()) == QLatin1String("Cancel") && b->isVisible() && b->isEnabled()) {
+                                b->click();
+                                return;
+                            }
+                }};
+    case 2:
+        return {where + QStringLiteral("Escape on the progress"), [this, p] {
+                    leftProgress_ = p;
+                    leftProgressHow_ = QStringLiteral("Escape");
+                    if (p)
+                        pressKey(QApplication::focusWidget() && p->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget()
+                                                                                                             : p.data(),
+                                 Qt::Key_Escape);
+                }};
+    default:
+        return {where + QStringLiteral("close box of the progress"), [this, p] {
+                    leftProgress_ = p;
+                    leftProgressHow_ = QStringLiteral("its close box");
+                    if (p)
+                        p->close();
+                }};
+    }
+}
+
+QString RandomWalk::checkLeftProgress()
+{
+    // Looked at in the step right after: later the work may have ended and hidden the box.
+    const QPointer<QWidget> box = leftProgress_;
+    leftProgress_ = nullptr;
+    if (!box || box->isVisible())
+        return {};
+    // Qt's own box hides once it is cancelled; the work sees that it was.
+    if (auto* dialog = qobject_cast<QProgressDialog*>(box.data()); dialog && dialog->wasCanceled())
+        return {};
+    return QStringLiteral("%1 hid the progress box \"%2\" while its work went on (it was not cancelled)")
+        .arg(leftProgressHow_, box->windowTitle());
 }
 
 WalkMove RandomWalk::planOnSurface(QWidget* surface)

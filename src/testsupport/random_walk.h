@@ -60,10 +60,20 @@ public:
         std::function<WalkMove(RandomWalk&)> Plan;
     };
 
+    // A step of the program's own inside a modal window (the restore window given a backup, the
+    // working window closed behind a progress box): the move, or an empty one when it has nothing
+    // to do in this window. Drawn in Percent of the steps there.
+    struct ModalAction {
+        QString Name;
+        int Percent;
+        std::function<WalkMove(RandomWalk&, QWidget* aModal)> Plan;
+    };
+
     RandomWalk(std::uint64_t seed, int steps);
 
     // The program's steps, drawn beside the steps on the window in front.
     void AddAction(ProgramAction aAction) { actions_.push_back(std::move(aAction)); }
+    void AddModalAction(ModalAction aAction) { modalActions_.push_back(std::move(aAction)); }
     // The program's main window: never clicked at random as a whole (its frame's commands come
     // as program actions).
     QPointer<QWidget> MainWindow;
@@ -97,6 +107,8 @@ public:
     QList<QWidget*> Touchable(QWidget* aSurface) const;
     // A widget's name for the log: its class, object name and text.
     static QString Describe(const QWidget* aWidget);
+    // A box that shows the progress of work running meanwhile (its own or the program's).
+    static bool IsProgressBox(const QWidget* aWidget);
     // Brings the widget's window to the front, as a click into it does.
     static void Activate(QWidget* aWidget);
     // A choice in a drop-down as the adviser makes it (the list opened, the item taken with Enter).
@@ -114,6 +126,11 @@ private:
     WalkMove planInModal(QWidget* aModal);
     WalkMove planOnSurface(QWidget* aSurface);
     WalkMove planProgramAction();
+    WalkMove planModalAction(QWidget* aModal);
+    WalkMove planInProgress(QWidget* aBox);
+    // A progress box left with Escape or its close box must stop its work, not hide while the
+    // work goes on: the fault, or empty.
+    QString checkLeftProgress();
     WalkMove planOnWidget(QWidget* aSurface, QWidget* aWidget);
     WalkMove planButton(QAbstractButton* aButton);
     WalkMove planSpinBox(QAbstractSpinBox* aBox);
@@ -139,6 +156,9 @@ private:
     const int steps_;
     WalkRandom random_;
     std::vector<ProgramAction> actions_;
+    std::vector<ModalAction> modalActions_;
+    QPointer<QWidget> leftProgress_; // the progress box last left with Escape or its close box
+    QString leftProgressHow_;
     QStringList log_;
     QString fault_;
     QPointer<QWidget> modal_;

@@ -1086,6 +1086,7 @@ void TfrmChildMEA::CheckDOERange()
     clientEditorLeft();
     // Reached from the date editors' focus-out: the box comes once the focus has moved.
     core::QueueCall(this, [this, text = message.arg(core::DateToStr(fromQDate(entered)))] {
+        const TOwnModalLoop ownLoop(*this);
         QMessageBox::warning(this, S("Employment Date Range Error"), text);
     });
 }

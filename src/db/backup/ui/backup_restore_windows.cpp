@@ -338,11 +338,11 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner) : core::TQARNBaseForm(owner, Qt
     cbSource = new QComboBox(this);
     cbSource->setEditable(true);
     cbSource->setMinimumWidth(420);
-    auto* open = new QToolButton(this);
-    open->setText(S("..."));
-    open->setToolTip(S("Choose the backup file (Ctrl+Enter)"));
+    btnBrowse = new QToolButton(this);
+    btnBrowse->setText(S("..."));
+    btnBrowse->setToolTip(S("Choose the backup file (Ctrl+Enter)"));
     sourceRow->addWidget(cbSource, 1);
-    sourceRow->addWidget(open);
+    sourceRow->addWidget(btnBrowse);
     form->addRow(S("Source File"), sourceRow);
     icbAction = new QComboBox(this);
     icbAction->addItem(S("Overwrite Existing Database"), static_cast<int>(TDatabaseRestoreAction::draBackupExisting));
@@ -412,7 +412,7 @@ TfrmRestoreData::TfrmRestoreData(QWidget* owner) : core::TQARNBaseForm(owner, Qt
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
-    connect(open, &QToolButton::clicked, this, [this] { browse(); });
+    connect(btnBrowse, &QToolButton::clicked, this, [this] { browse(); });
     cbSource->lineEdit()->installEventFilter(this);
     connect(cbSource->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) { listTypedSource(typed); });
     connect(cbSource, &QComboBox::currentTextChanged, this, [this] {
@@ -458,7 +458,7 @@ QString TfrmRestoreData::FileError() const { return errorGroup_->isHidden() ? QS
 
 void TfrmRestoreData::Validate()
 {
-    if (FLoading)
+    if (FLoading || FRunning)
         return;
     const QString file = cbSource->currentText().trimmed();
     const bool exists = !file.isEmpty() && QFileInfo(file).isFile();
@@ -574,6 +574,17 @@ void TfrmRestoreData::closeEvent(QCloseEvent* event)
     core::TQARNBaseForm::closeEvent(event);
 }
 
+void TfrmRestoreData::showRunning(bool aRunning)
+{
+    FRunning = aRunning;
+    for (QWidget* entry : std::initializer_list<QWidget*>{cbSource, btnBrowse, icbAction, chkOverwrite, edtNewName, edtPassword})
+        entry->setEnabled(!aRunning);
+    runInfo_->setVisible(aRunning);
+    btnCancel->setVisible(aRunning);
+    btnClose->setVisible(!aRunning);
+    btnRestore->setVisible(!aRunning);
+}
+
 bool TfrmRestoreData::DoRestore()
 {
     const QString file = cbSource->currentText().trimmed();
@@ -581,12 +592,10 @@ bool TfrmRestoreData::DoRestore()
         core::reportError(S("Restore Data"), S("File name does not exist. Please enter a valid file name."));
         return false;
     }
+    if (FRunning)
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FRunning = true;
-    runInfo_->show();
-    btnCancel->show();
-    btnClose->hide();
-    btnRestore->hide();
+    showRunning(true);
     FAbortBackup = false;
     FStageShown = false;
     FRestoreProgessCount = -10;
@@ -613,11 +622,7 @@ bool TfrmRestoreData::DoRestore()
                               .arg(e.message(), core::ExceptionClassName(e)));
     }
     QApplication::restoreOverrideCursor();
-    FRunning = false;
-    runInfo_->hide();
-    btnCancel->hide();
-    btnClose->show();
-    btnRestore->show();
+    showRunning(false);
     if (FAbortBackup || !error.isEmpty())
         return false;
     if (restore.Errors().Count() > 0) {

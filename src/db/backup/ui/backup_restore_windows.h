@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace qarn::db {
@@ -110,6 +111,9 @@ protected:
 
 private:
     void growToFit();
+    // While a restore runs, what it was started with stays as it is: nothing can be chosen anew,
+    // nor a second restore started inside it.
+    void showRunning(bool aRunning);
     void progress(TBackupRestoreStepType aStep, double aPercent, bool& aCancel);
     void browse();
     // The source's list while a path is typed: the backup archives it names, then its folders.
@@ -125,6 +129,7 @@ private:
     QString FTarget;
     QString FRestoredFile;
     QComboBox *cbSource, *icbAction;
+    QToolButton* btnBrowse;
     QWidget *errorGroup_, *warningGroup_, *newNameRow_, *runInfo_;
     QLabel *lblFileError, *lblStep, *lblAction;
     QCheckBox* chkOverwrite;

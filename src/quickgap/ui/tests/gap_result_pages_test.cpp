@@ -273,6 +273,18 @@ TEST_F(GapResultPagesTest, AccountBalancesOverTheBarsReadInTheMoneyForm)
     look(*page, QStringLiteral("accounts_at_retirement_values.png"));
 }
 
+// The household's Average Values page on a 1280 by 720 window with the inputs open.
+template <typename Window> TfrmDBCalcAverageValues* showAverageValuesAt1280(Window& w)
+{
+    w.resize(1280, 720);
+    for (QTabWidget* tabs : w.template findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Average Values"))
+                tabs->setCurrentIndex(i);
+    ResultPagesFixture::settle();
+    return w.template findChild<TfrmDBCalcAverageValues*>();
+}
+
 // "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on
 // screen and in the report's picture, and the choice kept with the page's settings.
 // On a 1280 by 800 screen with the inputs open, the Average Values bars' names show whole, the
@@ -280,13 +292,7 @@ TEST_F(GapResultPagesTest, AccountBalancesOverTheBarsReadInTheMoneyForm)
 TEST_F(GapResultPagesTest, AverageValuesNamesAreWholeAt1280Pixels)
 {
     auto w = openHousehold(true);
-    w->resize(1280, 720);
-    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QStringLiteral("Average Values"))
-                tabs->setCurrentIndex(i);
-    settle();
-    auto* page = w->findChild<TfrmDBCalcAverageValues*>();
+    TfrmDBCalcAverageValues* page = showAverageValuesAt1280(*w);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
     ASSERT_GT(page->Values().AvgShortfall, core::Money()) << "the household falls short";
@@ -304,13 +310,7 @@ TEST_F(GapResultPagesTest, AverageValuesNamesAreWholeAt1280Pixels)
 TEST_F(GapResultPagesTest, AverageValuesPrintTheIncomeTypesAndThePieNamesEveryAccountWhole)
 {
     auto w = openHousehold(true);
-    w->resize(1280, 720);
-    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QStringLiteral("Average Values"))
-                tabs->setCurrentIndex(i);
-    settle();
-    auto* page = w->findChild<TfrmDBCalcAverageValues*>();
+    TfrmDBCalcAverageValues* page = showAverageValuesAt1280(*w);
     ASSERT_NE(page, nullptr);
     const QString shares = page->SubFooter();
     ASSERT_TRUE(shares.startsWith(QStringLiteral("Of the Income "))) << shares.toStdString();

@@ -170,10 +170,12 @@ TEST_F(MACWindowTest, AnEmploymentDateBeforeTheFifteenthBirthdayMovesToIt)
     ASSERT_NE(doe, nullptr);
     doe->setDate(QDate(1970, 5, 1));
     QString shown;
+    bool guarded = false;
     {
-        testsupport::ModalAnswerer answer([&shown](QWidget* modal) {
+        testsupport::ModalAnswerer answer([&shown, &guarded, &w](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 shown = box->windowTitle() + QStringLiteral(": ") + box->text();
+                guarded = w->InOwnModalLoop();
                 box->accept();
             }
         });
@@ -185,6 +187,9 @@ TEST_F(MACWindowTest, AnEmploymentDateBeforeTheFifteenthBirthdayMovesToIt)
     }
     EXPECT_EQ(shown, QStringLiteral("Employment Date Range Error: The Date of Employment (5/1/1970) is less than the minimum "
                                     "allowed. Date set to the minimum value."));
+    // The box is the window's own loop: a program opened meanwhile, before which the window
+    // gives way, closes it once the box is answered, not under it.
+    EXPECT_TRUE(guarded);
     EXPECT_EQ(doe->date(), QDate(1977, 3, 1));
     EXPECT_EQ(master->GetCSDataset(core::TClientSpouse::csClient).FieldByName(QStringLiteral("DOE")).AsDateTime(),
               core::EncodeDate(1977, 3, 1));

@@ -151,6 +151,49 @@ TEST(BackupRestoreWindows, TheArchiveNamesTheAgentAndThisMachine)
     core::setReporter(nullptr);
 }
 
+// While a restore runs, its entries stay as they were: ticking "Overwrite Existing Database" again
+// (or choosing another file) neither brings Restore back nor starts a second restore inside it.
+TEST(BackupRestoreWindows, WhileARestoreRunsNothingCanBeChosenAnew)
+{
+    Answering reporter;
+    core::setReporter(&reporter);
+    QTemporaryDir dir;
+    const QString live = dir.filePath(QStringLiteral("Live.FDB"));
+    ASSERT_TRUE(QFile::copy(testsupport::ClientDatabaseCopy(QStringLiteral("backupwin_running.fdb")), live));
+    testsupport::ExecOn(
+        live, QStringLiteral("insert into AgentInfo (Agent_Id, LoginName, LoginPassword, AdminRights) values (1, 'Default', '', 'T')"));
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    TfrmBackupData backup;
+    backup.SourceDatabase = live;
+    backup.Names()->setCurrentText(dir.filePath(QStringLiteral("Good")));
+    ASSERT_EQ(backup.DoBackup(), QString());
+    TfrmRestoreData restore;
+    restore.SetTargetDatabase(live);
+    restore.Source()->setCurrentText(backup.LastArchive());
+    restore.Overwrite()->setChecked(true);
+    restore.Validate();
+    ASSERT_TRUE(restore.RestoreButton()->isEnabled()) << restore.FileError().toStdString();
+    bool looked = false, restoreOffered = true, sourceOpen = true;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (looked)
+            return;
+        looked = true;
+        restore.Overwrite()->click();
+        restore.Overwrite()->click();
+        QCoreApplication::processEvents();
+        restoreOffered = !restore.RestoreButton()->isHidden() && restore.RestoreButton()->isEnabled();
+        sourceOpen = restore.Source()->isEnabled();
+    });
+    during.start(0);
+    EXPECT_TRUE(restore.DoRestore()) << (reporter.messages().empty() ? std::string() : reporter.messages().back().text.toStdString());
+    ASSERT_TRUE(looked);
+    EXPECT_FALSE(restoreOffered) << "Restore offered again while the restore runs";
+    EXPECT_FALSE(sourceOpen);
+    EXPECT_FALSE(restore.RestoreButton()->isHidden()) << "offered again once it has ended";
+    core::setReporter(nullptr);
+}
+
 // The processes that have a file of a restore's private folder under folder open (the restored
 // copy the engine writes): this one's own pid and its children's.
 std::vector<pid_t> ProcessesWritingARestoreIn(const QString& folder)

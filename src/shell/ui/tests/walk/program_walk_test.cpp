@@ -1,11 +1,15 @@
 // A seeded random walk through every window of the program on three households: the ribbon's
 // programs, the Setup pages, the Database window, the print page and its preview, and the
-// dialogs each of them opens. No step may crash, hang or let an exception escape.
+// dialogs each of them opens. No step may crash, hang or let an exception escape. Between steps
+// the walk meets what an office meets too: the server restarted or the database shut down and
+// brought online again (the server cases), a progress box left with Escape or its close box while
+// its work runs, a window closed while its print is prepared, a damaged backup restored.
 //
 // Every case prints each step before taking it; a failure names the seed and the steps so far.
 // To walk one seed again, longer or shorter:
 //   QARN_WALK_SEED=7 QARN_WALK_STEPS=400 qarn_shell_walk_tests --gtest_filter='*SingleClient*'
-// QARN_WALK_SERVER=1 adds the households on the private test server, which restarts meanwhile.
+// QARN_WALK_SERVER=1 has the server cases restart the private test server and shut the database
+// down meanwhile.
 // The sanitizer build walks more seeds, longer (QARN_WALK_LONG).
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
@@ -14,6 +18,8 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "damaged_backup.h"
+#include "db/backup/ui/backup_restore_windows.h"
 #include "db/server_attach.h"
 #include "db/ui/server_wait_dialog.h"
 #include "desktop_stand_in.h"
@@ -49,7 +55,9 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -71,6 +79,11 @@ using testsupport::WalkMove;
 #endif
 // The normal suite walks a few hundred steps per case; the sanitizer build walks longer.
 constexpr int kDefaultSteps = QARN_WALK_LONG ? 900 : 400;
+
+// The server cases' outages are walked when asked for (QARN_WALK_SERVER=1): under load a walk
+// there still meets faults of work that the wait for the server lets run in the middle of a
+// database call.
+bool holdBackServerOutage() { return qEnvironmentVariableIntValue("QARN_WALK_SERVER") != 1; }
 
 // The steps of a case: QARN_WALK_STEPS, else the case's own or the default; a run of the whole
 // test program (it looks for state one test leaves to the next, scripts/test) walks each case briefly.
@@ -184,11 +197,9 @@ std::vector<WalkCase> walkCases()
     // Seeds that once met a fault, walked just past it: New... and "No" to saving closed the working
     // windows while a repaint of them was pending, which the New Client dialog's loop then flushed.
     cases.push_back({&kHouseholds[2], 12, 100});
-    // On the server with its outages, when asked for (QARN_WALK_SERVER=1): under load a walk there
-    // still meets a fault of the Quick Gap's inputs after an outage.
-    if (qEnvironmentVariableIntValue("QARN_WALK_SERVER") == 1)
-        for (const Household& h : kHouseholds)
-            cases.push_back({&h, 1, 0, true});
+    // On the private test server, where the connection is lost and comes back between steps.
+    for (int s = 1; s <= seeds; ++s)
+        cases.push_back({&kHouseholds[s % 3], static_cast<std::uint64_t>(20 + s), 200, true});
     return cases;
 }
 
@@ -263,12 +274,18 @@ protected:
             testsupport::SetActiveBackend(testsupport::DbBackend::Server);
             database = test::ClientDatabaseCopy(file);
             testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
-            core::SetCmdLineParams(
-                {QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + testsupport::FirebirdTestServer::Shared().Server()});
-            // The wait for the server on screen, as the program has it.
+            core::SetCmdLineParams({QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + server().Server()});
+            // The wait for the server on screen, as the program's start installs it.
             db::InstallServerWaitDialog();
         } else {
-            core::SetCmdLineParams({QStringLiteral("/DB:") + test::ClientDatabaseCopy(file)});
+            database = test::ClientDatabaseCopy(file);
+            core::SetCmdLineParams({QStringLiteral("/DB:") + database});
+            // One damaged backup for every case (made of a database of its own).
+            QString why;
+            if (damagedBackup.isEmpty())
+                damagedBackup = walk::MakeDamagedBackup(test::ClientDatabaseCopy(QStringLiteral("walk_backup.fdb")),
+                                                        testsupport::TempPath(QStringLiteral("walk-backup")), &why);
+            ASSERT_FALSE(damagedBackup.isEmpty()) << qPrintable(why);
         }
         TShellHooks hooks;
         // The program's own message boxes and questions, answered by the walk.
@@ -290,13 +307,14 @@ protected:
     {
         if (GetParam().OnServer && testsupport::FirebirdTestServer::IfStarted()) {
             db::SetServerWaitHook({});
-            testsupport::FirebirdTestServer::Shared().BringDatabaseOnline(database);
+            server().BringDatabaseOnline(database);
         }
         walk::CurrentWalk() = nullptr;
         clients::SetEmployerStoreDatabase(nullptr); // the next test's main window has its own database
         window.reset();
         core::SetCmdLineParams({});
         core::setReporter(nullptr);
+        db::SetServerWaitHook({});
     }
 
     // The household typed into the Quick Gap inputs as an adviser does, and saved.
@@ -324,6 +342,7 @@ protected:
     }
 
     QMdiArea* mdi() const { return window->findChild<QMdiArea*>(QStringLiteral("MdiArea")); }
+    static testsupport::FirebirdTestServer& server() { return testsupport::FirebirdTestServer::Shared(); }
 
     // Where the walk's clicks into the main window go: the page in front.
     QWidget* mainSurface() const
@@ -454,20 +473,6 @@ protected:
                                          sub->close();
                                  }};
                      }});
-        // The office's server restarted, or the database shut down and brought back online, while
-        // the program stays open: the next use meets the lost connection.
-        if (GetParam().OnServer)
-            w.AddAction({QStringLiteral("server"), 2, [this](RandomWalk& walk) -> WalkMove {
-                             const bool restart = walk.Random().Chance(50);
-                             return {restart ? QStringLiteral("restarted") : QStringLiteral("database shut down and online again"),
-                                     [this, restart] {
-                                         auto& server = testsupport::FirebirdTestServer::Shared();
-                                         if (restart)
-                                             server.Restart();
-                                         else if (server.ShutDownDatabase(database))
-                                             server.BringDatabaseOnline(database);
-                                     }};
-                         }});
         w.AddAction({QStringLiteral("main window"), 2, [m](RandomWalk& walk) -> WalkMove {
                          const QSize size(640 + walk.Random().Below(1000), 480 + walk.Random().Below(560));
                          QPointer<TfrmMaster> win(m);
@@ -535,11 +540,91 @@ protected:
         return 100;
     }
 
+    // What an office meets besides the windows: the connection lost and back, a window closed
+    // while its print is prepared, a damaged backup restored.
+    void addOfficeEvents(RandomWalk& w)
+    {
+        TfrmMaster* m = window.get();
+        if (GetParam().OnServer && !holdBackServerOutage()) {
+            // Between steps: the server stopped and started again, or the database shut down for
+            // everyone and brought online again.
+            w.AddAction({QStringLiteral("server"), 3, [this](RandomWalk& walk) -> WalkMove {
+                             const bool restart = walk.Random().Chance(50);
+                             return {restart ? QStringLiteral("restarted") : QStringLiteral("database shut down and online again"),
+                                     [this, restart] {
+                                         const bool back = restart ? server().Restart()
+                                                                   : server().ShutDownDatabase(database) &&
+                                                                         server().BringDatabaseOnline(database);
+                                         if (!back)
+                                             walk::Faults() << QStringLiteral("the test server did not come back");
+                                     }};
+                         }});
+        }
+        // Print, and the window closed before its print page shows it.
+        w.AddAction({QStringLiteral("print and close"), 3, [this, m](RandomWalk&) -> WalkMove {
+                         QPointer<QAction> print = m->Action(QStringLiteral("actPrint"));
+                         QPointer<QMdiSubWindow> sub = mdi()->activeSubWindow();
+                         if (!print || !print->isEnabled() || !sub || m->PrintPageVisible())
+                             return {};
+                         return {sub->windowTitle(), [print, sub] {
+                                     QTimer::singleShot(0, sub, [sub] {
+                                         if (sub)
+                                             sub->close();
+                                     });
+                                     if (print && print->isEnabled())
+                                         print->trigger();
+                                 }};
+                     }});
+        // The working window closed behind a progress box (a print's run of scenarios, say).
+        w.AddModalAction({QStringLiteral("behind it"), 15, [this](RandomWalk&, QWidget* modal) -> WalkMove {
+                              QPointer<QMdiSubWindow> sub = mdi()->activeSubWindow();
+                              if (!RandomWalk::IsProgressBox(modal) || !sub)
+                                  return {};
+                              return {QStringLiteral("close \"%1\"").arg(sub->windowTitle()), [sub] {
+                                          if (sub)
+                                              sub->close();
+                                      }};
+                          }});
+        // File > Other > Restore from File..., and in the restore window the damaged backup.
+        w.AddAction({QStringLiteral("restore"), 1, [m](RandomWalk&) -> WalkMove {
+                         return {QStringLiteral("File > Other > Restore from File..."), [m] {
+                                     m->ShowFileView(true);
+                                     TFileView* view = m->FileView();
+                                     for (int i = 0; view && view->Page(i); ++i)
+                                         if (auto* b = view->Page(i)->findChild<QPushButton*>(QStringLiteral("btnRestore"))) {
+                                             view->ShowPage(i);
+                                             if (b->isEnabled())
+                                                 b->click();
+                                             return;
+                                         }
+                                 }};
+                     }});
+        if (!damagedBackup.isEmpty())
+            w.AddModalAction({QStringLiteral("the damaged backup"), 50, [this](RandomWalk&, QWidget* modal) -> WalkMove {
+                                  QPointer<db::TfrmRestoreData> restore = qobject_cast<db::TfrmRestoreData*>(modal);
+                                  if (!restore || !restore->RestoreButton()->isVisible())
+                                      return {};
+                                  return {damagedBackup + QStringLiteral(" over the database, Restore"), [this, restore] {
+                                              if (!restore)
+                                                  return;
+                                              restore->Source()->setCurrentText(damagedBackup);
+                                              restore->Action()->setCurrentIndex(0);
+                                              restore->Overwrite()->setChecked(true);
+                                              restore->Validate();
+                                              if (restore && restore->RestoreButton()->isVisible() && restore->RestoreButton()->isEnabled())
+                                                  restore->RestoreButton()->click();
+                                          }};
+                              }});
+    }
+
     static inline std::unique_ptr<test::KeptProgramList> programList;
     static inline walk::DesktopStandIn* desktop = nullptr;
     core::MessageBoxReporter boxes;
     core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
     std::unique_ptr<TfrmMaster> window;
+    QString database;
+    // Embedded only: the server's database is restored on the server.
+    static inline QString damagedBackup;
     bool started = false;
     QString database; // on the server
     int firstClient = 1;
@@ -567,6 +652,7 @@ TEST_P(ProgramWalk, NoStepCrashesHangsOrLetsAnExceptionEscape)
         return fault;
     };
     addProgramActions(walk);
+    addOfficeEvents(walk);
     std::fprintf(stderr, "walk: household %s; again with QARN_WALK_SEED=%llu QARN_WALK_STEPS=%d --gtest_filter='%s'\n",
                  GetParam().Home->Name, static_cast<unsigned long long>(walk.Seed()), walkSteps(GetParam().Steps),
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
