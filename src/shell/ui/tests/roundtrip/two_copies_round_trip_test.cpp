@@ -13,14 +13,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <optional>
-
-#include <sys/file.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qarn::shell {
 namespace {
@@ -96,6 +94,14 @@ protected:
         window->DBBackup();
         answer = core::mrNo;
         return result;
+    }
+
+    TCalculateForm* shown(const std::string& aProgram)
+    {
+        for (TCalculateForm* f : window->GetCalculatorForms(false))
+            if (f->Class()->ClassName.toStdString() == aProgram)
+                return f;
+        return nullptr;
     }
 
     int client = 0;
@@ -184,6 +190,38 @@ TEST_P(TwoCopies, ABackupWhileTheOtherCopyIsOpenLeavesBothWorking)
     EXPECT_EQ(storedDOBThere(), later);
     EXPECT_EQ(storedFirstName(), QStringLiteral("Bruno"));
     EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
+}
+
+// The backup closes the windows and saves first. When that save is refused because the other copy
+// saved the client meanwhile, and the adviser keeps the changes on the screen, the windows stay
+// open with them and nothing is backed up; the other copy's save stays.
+TEST_P(TwoCopies, ABackupWhoseSaveFirstIsRefusedKeepsTheWindowsAndTheirChanges)
+{
+    QTemporaryDir folder;
+    settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    const QDate agreed(1978, 8, 8);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(agreed));
+    saveThere(QStringLiteral("Bruno"));
+    TCalculateForm* rmd = open("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const QDate typed(1979, 9, 9);
+    typeDOB(rmd, typed);
+    QStringList asked;
+    window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
+        asked << caption;
+        return false;
+    };
+    told.clear();
+    const QString result = backUp(folder.filePath(QStringLiteral("Office")));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Saved on Another Workstation")});
+    EXPECT_EQ(result, QStringLiteral("not asked"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Office1.zip"))));
+    EXPECT_FALSE(told.contains(QStringLiteral("Client data saved."))) << qPrintable(told.join('\n'));
+    rmd = shown("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr) << "the window with the changes kept on the screen was closed";
+    EXPECT_EQ(shownDOB(rmd), typed);
+    EXPECT_EQ(storedDOBThere(), agreed);
+    EXPECT_EQ(storedFirstName(), QStringLiteral("Bruno"));
 }
 
 // A restore here while another copy has the database file open is refused and changes nothing:
