@@ -18,7 +18,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qarn::shell {
 namespace {
@@ -192,36 +196,49 @@ TEST_P(TwoCopies, ABackupWhileTheOtherCopyIsOpenLeavesBothWorking)
     EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
 }
 
-// The backup closes the windows and saves first. When that save is refused because the other copy
-// saved the client meanwhile, and the adviser keeps the changes on the screen, the windows stay
-// open with them and nothing is backed up; the other copy's save stays.
-TEST_P(TwoCopies, ABackupWhoseSaveFirstIsRefusedKeepsTheWindowsAndTheirChanges)
+// The backup, and a window that works alone (the client database), close the windows and save
+// first. When that save is refused because the other copy saved the client meanwhile, and the
+// adviser keeps the changes on the screen, the windows stay open with them and nothing else is
+// done; the other copy's save stays.
+TEST_P(TwoCopies, AnActThatClosesTheWindowsAfterARefusedSaveKeepsThemWithTheirChanges)
 {
     QTemporaryDir folder;
     settings::INIFileConfig().SetShowAutoBackedupMsg(false);
     const QDate agreed(1978, 8, 8);
     ASSERT_NO_FATAL_FAILURE(typeAndSave(agreed));
-    saveThere(QStringLiteral("Bruno"));
-    TCalculateForm* rmd = open("TfrmRMDCalculator");
-    ASSERT_NE(rmd, nullptr);
-    const QDate typed(1979, 9, 9);
-    typeDOB(rmd, typed);
     QStringList asked;
     window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
         asked << caption;
         return false;
     };
-    told.clear();
-    const QString result = backUp(folder.filePath(QStringLiteral("Office")));
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Saved on Another Workstation")});
-    EXPECT_EQ(result, QStringLiteral("not asked"));
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Office1.zip"))));
-    EXPECT_FALSE(told.contains(QStringLiteral("Client data saved."))) << qPrintable(told.join('\n'));
-    rmd = shown("TfrmRMDCalculator");
-    ASSERT_NE(rmd, nullptr) << "the window with the changes kept on the screen was closed";
-    EXPECT_EQ(shownDOB(rmd), typed);
-    EXPECT_EQ(storedDOBThere(), agreed);
-    EXPECT_EQ(storedFirstName(), QStringLiteral("Bruno"));
+    const std::vector<std::pair<std::string, std::function<void()>>> acts{
+        {"Backup", [&] { EXPECT_EQ(backUp(folder.filePath(QStringLiteral("Office"))), QStringLiteral("not asked")); }},
+        {"Database", [&] { window->OpenProgram(roundtrip::programClass("TfrmChildDataBase")); }},
+    };
+    for (const auto& [act, run] : acts) {
+        SCOPED_TRACE(act);
+        const QString name = QString::fromStdString("Bruno " + act);
+        saveThere(name);
+        TCalculateForm* rmd = open("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr);
+        const QDate typed(1979, 9, 9);
+        typeDOB(rmd, typed);
+        asked.clear();
+        told.clear();
+        run();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Saved on Another Workstation")});
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Office1.zip"))));
+        EXPECT_FALSE(told.contains(QStringLiteral("Client data saved."))) << qPrintable(told.join('\n'));
+        EXPECT_EQ(shown("TfrmChildDataBase"), nullptr);
+        rmd = shown("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr) << "the window with the changes kept on the screen was closed";
+        EXPECT_EQ(shownDOB(rmd), typed);
+        EXPECT_EQ(storedDOBThere(), agreed);
+        EXPECT_EQ(storedFirstName(), name);
+        window->ReloadClientFile();
+    }
 }
 
 // A restore here while another copy has the database file open is refused and changes nothing:
