@@ -141,7 +141,8 @@ public:
     // False when the save failed: the adviser was told, nothing of it was written and the
     // changes stay pending.
     bool SaveClientData(bool aActiveOnly);
-    void SaveData(bool aConfirm);
+    // As SaveClientData(false); aConfirm: a saved client is confirmed in a message.
+    bool SaveData(bool aConfirm);
     void LoadClientFile(int aClientID);
     // The active client read again from the database; pending changes of the windows are dropped.
     void ReloadClientFile();
@@ -157,7 +158,7 @@ public:
     void UpdateOtherPage();
     QString GetDBConnInfo();
     // Closes the working windows after asking aPrompt (when some are open) and saving; false
-    // when the adviser said No.
+    // when the adviser said No or the save failed (the windows stay open with their changes).
     bool CloseAndDisconnect(const QString& aPrompt, bool aDisconnect);
     void DBBackup();
     void DBRestore();

@@ -115,7 +115,9 @@ bool TfrmMaster::CloseAndDisconnect(const QString& aPrompt, bool aDisconnect)
     if (!mdi_->subWindowList().isEmpty()) {
         if (!aPrompt.isEmpty() && hooks_.askYesNoCancel(QStringLiteral("Confirm"), aPrompt) != core::mrYes)
             return false;
-        SaveData(true);
+        // Closed after a refused save, the windows would drop what could not be written.
+        if (!SaveData(true))
+            return false;
     }
     CloseChildren();
     DisconnectData(aDisconnect);

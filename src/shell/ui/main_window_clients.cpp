@@ -246,12 +246,13 @@ void TfrmMaster::ReloadClientFile()
     LoadClientFile(clients::dmMaster().ClientID());
 }
 
-void TfrmMaster::SaveData(bool aConfirm)
+bool TfrmMaster::SaveData(bool aConfirm)
 {
     if (!SaveClientData(false))
-        return;
+        return false;
     if (aConfirm)
         hooks_.information(QStringLiteral("Save"), QStringLiteral("Client data saved."));
+    return true;
 }
 
 void TfrmMaster::LoadClientFile(int aClientID)

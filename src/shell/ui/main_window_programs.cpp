@@ -190,7 +190,9 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
     }
     SetProgramActionsEnabled(false);
     if (cls->Exclusive && !mdi_->subWindowList().isEmpty()) {
-        SaveData(false);
+        // Closed after a refused save, the windows would drop what could not be written.
+        if (!SaveData(false))
+            return;
         CloseChildren();
     }
     TCalculateForm* form = nullptr;

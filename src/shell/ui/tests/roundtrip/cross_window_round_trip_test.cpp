@@ -32,37 +32,6 @@ const QString kAsked = QStringLiteral("Data has changed in \"%1\". Do you wish t
 
 class CrossWindowFixture : public roundtrip::ProgramFixture {
 protected:
-    // The editor of the client's date of birth the window shows.
-    static QDateEdit* clientDOB(TCalculateForm* aForm)
-    {
-        const QMap<QString, QWidget*> editors = testsupport::KeyedEditors(aForm);
-        for (auto it = editors.begin(); it != editors.end(); ++it) {
-            auto* date = qobject_cast<QDateEdit*>(it.value());
-            const QString& key = it.key();
-            if (date && (key.contains(QLatin1String("DOB")) || key.contains(QLatin1String("Date of Birth"))) &&
-                !key.contains(QLatin1String("Spouse")) && !key.contains(QLatin1String("Bene")))
-                return date;
-        }
-        return nullptr;
-    }
-    static void typeDOB(TCalculateForm* aForm, const QDate& aDate)
-    {
-        QDateEdit* editor = clientDOB(aForm);
-        ASSERT_NE(editor, nullptr) << qPrintable(aForm->windowTitle());
-        testsupport::EnterValue(editor, aDate.toString(editor->displayFormat()));
-        ASSERT_EQ(editor->date(), aDate);
-    }
-    static QDate shownDOB(TCalculateForm* aForm)
-    {
-        QDateEdit* editor = clientDOB(aForm);
-        return editor ? editor->date() : QDate();
-    }
-    // The date of birth the database holds.
-    static QDate storedDOB()
-    {
-        const core::YearMonthDay d = core::DecodeDate(clients::dmMaster().GetDOB(TClientSpouse::csClient));
-        return QDate(d.year, d.month, d.day);
-    }
     // Closed as the adviser closes it, its question answered as given.
     void close(TCalculateForm* aForm, int aAnswer)
     {

@@ -16,10 +16,12 @@
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/fixed_clock.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/round_trip.h"
 #include "testsupport/test_environment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -112,6 +114,37 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
 
+    // The editor of the client's date of birth the window shows.
+    static QDateEdit* clientDOB(clients::TCalculateForm* aForm)
+    {
+        const QMap<QString, QWidget*> editors = testsupport::KeyedEditors(aForm);
+        for (auto it = editors.begin(); it != editors.end(); ++it) {
+            auto* date = qobject_cast<QDateEdit*>(it.value());
+            const QString& key = it.key();
+            if (date && (key.contains(QLatin1String("DOB")) || key.contains(QLatin1String("Date of Birth"))) &&
+                !key.contains(QLatin1String("Spouse")) && !key.contains(QLatin1String("Bene")))
+                return date;
+        }
+        return nullptr;
+    }
+    static void typeDOB(clients::TCalculateForm* aForm, const QDate& aDate)
+    {
+        QDateEdit* editor = clientDOB(aForm);
+        ASSERT_NE(editor, nullptr) << qPrintable(aForm->windowTitle());
+        testsupport::EnterValue(editor, aDate.toString(editor->displayFormat()));
+        ASSERT_EQ(editor->date(), aDate);
+    }
+    static QDate shownDOB(clients::TCalculateForm* aForm)
+    {
+        QDateEdit* editor = clientDOB(aForm);
+        return editor ? editor->date() : QDate();
+    }
+    // The date of birth the database holds.
+    static QDate storedDOB()
+    {
+        const core::YearMonthDay d = core::DecodeDate(clients::dmMaster().GetDOB(core::TClientSpouse::csClient));
+        return QDate(d.year, d.month, d.day);
+    }
     clients::TCalculateForm* open(const std::string& aProgram)
     {
         clients::TCalculateFormClass cls = programClass(aProgram);
