@@ -44,7 +44,20 @@
 namespace qarn::quickgap {
 namespace {
 
-class GapResultPagesTest : public ResultPagesFixture {};
+class GapResultPagesTest : public ResultPagesFixture {
+protected:
+    // The household's Average Values page on a 1280 by 720 window with the inputs open.
+    template <typename Window> static TfrmDBCalcAverageValues* showAverageValuesAt1280(Window& w)
+    {
+        w.resize(1280, 720);
+        for (QTabWidget* tabs : w.template findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == QStringLiteral("Average Values"))
+                    tabs->setCurrentIndex(i);
+        settle();
+        return w.template findChild<TfrmDBCalcAverageValues*>();
+    }
+};
 
 // The panels beside the pages hide themselves again once the adviser works elsewhere.
 TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
@@ -271,18 +284,6 @@ TEST_F(GapResultPagesTest, AccountBalancesOverTheBarsReadInTheMoneyForm)
         EXPECT_FALSE(shownTexts().contains(core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(p.Value)})))
             << "the legend names the bars";
     look(*page, QStringLiteral("accounts_at_retirement_values.png"));
-}
-
-// The household's Average Values page on a 1280 by 720 window with the inputs open.
-template <typename Window> TfrmDBCalcAverageValues* showAverageValuesAt1280(Window& w)
-{
-    w.resize(1280, 720);
-    for (QTabWidget* tabs : w.template findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QStringLiteral("Average Values"))
-                tabs->setCurrentIndex(i);
-    ResultPagesFixture::settle();
-    return w.template findChild<TfrmDBCalcAverageValues*>();
 }
 
 // "View 3-D" of the Retirement Solutions chart: the bars with depth in the flat chart's place, on

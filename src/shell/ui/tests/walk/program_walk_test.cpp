@@ -626,7 +626,6 @@ protected:
     // Embedded only: the server's database is restored on the server.
     static inline QString damagedBackup;
     bool started = false;
-    QString database; // on the server
     int firstClient = 1;
     int otherClient = 0;
 };
