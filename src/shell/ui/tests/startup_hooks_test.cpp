@@ -3,6 +3,7 @@
 #include "core/startup_hooks.h"
 
 #include "shell/ui/program_windows_registration.h"
+#include "support/shell_test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@ namespace {
 
 TEST(StartupHooks, TheProgramsStartUpInstallsEveryHook)
 {
+    // The program windows it registers leave the list again: the next test's main window would
+    // meet them in place of its own.
+    test::KeptProgramList programList;
     RegisterProgramWindows();
     const QStringList installed = core::InstalledStartupHooks();
     for (const char* hook : {"TBaseDBInit::SetPlanIdExistsFunc", "TBaseDBInit::SetLoadEmployerTaxesFunc",
