@@ -211,13 +211,21 @@ std::vector<Trip> trips()
     std::vector<Trip> all;
     std::vector<const char*> others(std::begin(kDOBWindows), std::end(kDOBWindows));
     others.insert(others.end(), std::begin(kAlsoBeside), std::end(kAlsoBeside));
-    for (const char* writer : kDOBWindows)
-        for (const char* other : others)
+    // Every pair on the embedded engine. On the server, what differs is the store's road to it,
+    // the same for every pair: each window and answer meets it once, beside the first other window.
+    for (const char* writer : kDOBWindows) {
+        bool firstOther = true;
+        for (const char* other : others) {
+            if (std::string(writer) == other || !sideBySide(writer, other))
+                continue;
             for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
-                if (std::string(writer) != other && sideBySide(writer, other) &&
-                    (writer != std::string(kStoresAsItGoes) || answer == core::mrYes))
+                if (writer != std::string(kStoresAsItGoes) || answer == core::mrYes)
                     for (DbBackend backend : {DbBackend::Embedded, DbBackend::Server})
-                        all.push_back({writer, other, answer, backend});
+                        if (backend == DbBackend::Embedded || firstOther)
+                            all.push_back({writer, other, answer, backend});
+            firstOther = false;
+        }
+    }
     return all;
 }
 
