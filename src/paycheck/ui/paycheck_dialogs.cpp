@@ -288,7 +288,7 @@ TfrmSummerPay::TfrmSummerPay(QWidget* aOwner) : QDialog(aOwner)
                             "457",         "Federal && State Taxes", "Local Taxes", "After-Tax Deductions"};
     static const int tags[] = {1, 2, 3, 3, 3, 4, 4, 5};
     for (int i = 0; i < 8; ++i) {
-        after_[i] = new QCheckBox(QString::fromLatin1(afters[i]).replace(QLatin1String("&&"), QLatin1String("&")), after);
+        after_[i] = new QCheckBox(QString::fromLatin1(afters[i]), after);
         after_[i]->setProperty("tag", tags[i]);
         al->addWidget(after_[i]);
         connect(after_[i], &QCheckBox::toggled, this, [this, i] { cascade(i); });
