@@ -352,7 +352,6 @@ void Tframe1040Values::AssignAll()
     FdsTiers->CurrBracket = &cur.TaxTiers();
     FdsTiers->PropBracket = &prop.TaxTiers();
     FdsTiers->ProposedCaption = IllustrationName(FProposedScenario);
-    FProposedHead->setText(QStringLiteral("<b>%1</b>").arg(IllustrationName(FProposedScenario).toHtmlEscaped()));
     // An estimate worked from an earlier year's table (the calendar has passed it) says so.
     const QString older = FFedCalcs.TableNote();
     FMainGroup->setTitle(older.isEmpty() ? QStringLiteral("Federal 1040 Calculations")

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace qarn::paycheck::ui {
@@ -92,6 +93,10 @@ TEST_F(Fed1040AnalysisTest, FiguresAreTheTaxEnginesAndARefundCanBeTyped)
     tax::TTaxedPaycheck direct(&tax::TaxTables());
     direct.SetValues(tax::kFederal1040TaxTableID, netTaxable, "M", false, false, Money(), Money(), Money(), 0, 0, 1, nullptr);
     Tframe1040Values* f = v.ValuesFrame();
+    // The proposal's column is "Proposed" whichever scenario it holds; the bracket grid names it.
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(f->ProposedHeader()->text()).toPlainText(), "Proposed");
+    EXPECT_EQ(f->Brackets()->headerData(TdsFedBrackets::colProposedTaxes, Qt::Horizontal, Qt::DisplayRole).toString(),
+              IllustrationName(IT::pitProposed1) + "\nTaxes");
     EXPECT_EQ(f->Text("Net Taxable", Tframe1040Values::clmCurrent), dollars(netTaxable));
     EXPECT_EQ(f->Text("Tax Due", Tframe1040Values::clmCurrent), dollars(direct.TaxDue()));
     EXPECT_DOUBLE_EQ(R.MarginalTaxBracket(), direct.TaxBracket());
