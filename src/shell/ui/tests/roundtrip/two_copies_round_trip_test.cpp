@@ -81,25 +81,6 @@ protected:
         window->SaveData(false);
     }
 
-    // The Backup command, the windows closed first and the archive named; answers what the backup told.
-    QString backUp(const QString& aArchive)
-    {
-        QString result = QStringLiteral("not asked");
-        testsupport::ModalAnswerer backingUp([&](QWidget* modal) {
-            auto* backup = qobject_cast<db::TfrmBackupData*>(modal);
-            if (!backup || result != QStringLiteral("not asked"))
-                return;
-            backup->Names()->setCurrentText(aArchive);
-            result = backup->DoBackup();
-            if (!result.isEmpty())
-                backup->SetModalResult(core::mrCancel);
-        });
-        answer = core::mrYes; // to closing the windows first
-        window->DBBackup();
-        answer = core::mrNo;
-        return result;
-    }
-
     TCalculateForm* shown(const std::string& aProgram)
     {
         for (TCalculateForm* f : window->GetCalculatorForms(false))

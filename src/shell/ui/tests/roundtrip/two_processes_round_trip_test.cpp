@@ -1,0 +1,339 @@
+// Two copies of the program as two processes on one database. This one is driven through its
+// windows; the other is the program itself, started beside it on the same home folder (as on a
+// second computer that shares it: a runtime folder of its own), or, where the other copy must type
+// and save, this test program run again as that copy and told what to do line by line.
+#include "core/file_use_lock.h"
+#include "db/backup/database_content.h"
+#include "db/backup/zip_archive.h"
+#include "program_fixture.h"
+#include "settings/ini_file_config.h"
+#include "testsupport/db/test_databases.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace qarn::shell {
+namespace {
+
+using clients::TCalculateForm;
+
+QByteArray fileHash(const QString& aPath)
+{
+    QFile f(aPath);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+QStringList connectionArguments(const QString& aDatabase, const QString& aServer)
+{
+    QStringList args{QStringLiteral("/DB:") + aDatabase};
+    if (!aServer.isEmpty())
+        args << QStringLiteral("/DBServer:") + aServer;
+    return args;
+}
+
+// A process of ours, ended when it is left running.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    // Asked to stop as at the end of a session: its exit code, -1 when it did not end.
+    int Stop()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(30000))
+                return -1;
+        }
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    QString Output()
+    {
+        output_ += QString::fromLocal8Bit(process_.readAllStandardError());
+        return output_;
+    }
+
+protected:
+    QProcess process_;
+    QString output_;
+};
+
+// The program started beside this one on the same home folder, the database named as this one
+// names it; its messages come out as lines of text.
+class ProgramCopy : public Child {
+public:
+    ProgramCopy(const QString& aDatabase, const QString& aServer)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QARN_NONINTERACTIVE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QARN_REPORT_READY"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setReadChannel(QProcess::StandardOutput);
+        process_.start(QStringLiteral(QARN_EXECUTABLE), connectionArguments(aDatabase, aServer));
+    }
+    // True once it is up and idle (its database open or not); false when it ended first.
+    bool WaitReady()
+    {
+        while (!output_.contains(QLatin1String("qarn: ready")) && process_.state() != QProcess::NotRunning)
+            if (process_.waitForReadyRead(60000) || process_.state() == QProcess::NotRunning)
+                output_ += QString::fromLocal8Bit(process_.readAll());
+            else
+                break;
+        output_ += QString::fromLocal8Bit(process_.readAll());
+        return output_.contains(QLatin1String("qarn: ready"));
+    }
+    QString Output()
+    {
+        output_ += QString::fromLocal8Bit(process_.readAll());
+        return output_;
+    }
+
+private:
+    QTemporaryDir runtime_;
+};
+
+// Set in this test program run again as the other copy: what it works on.
+const char* const kCopyDatabase = "QARN_ROUND_TRIP_COPY_DATABASE";
+const char* const kCopyServer = "QARN_ROUND_TRIP_COPY_SERVER";
+const char* const kReply = "copy> ";
+
+// This test program run again as the other copy (the same case, which serves then), on the same
+// database, on a home folder of its own (another workstation's).
+class DrivenCopy : public Child {
+public:
+    DrivenCopy(const QString& aDatabase, const QString& aServer)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kCopyDatabase), aDatabase);
+        env.insert(QLatin1String(kCopyServer), aServer);
+        process_.setProcessEnvironment(env);
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    }
+    // Its answer to the line (none: to its start).
+    QString Tell(const QString& aLine = {})
+    {
+        if (!aLine.isEmpty()) {
+            process_.write((aLine + QLatin1Char('\n')).toUtf8());
+            process_.waitForBytesWritten();
+        }
+        for (;;) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).chopped(1);
+                output_ += line + QLatin1Char('\n');
+                if (line.startsWith(QLatin1String(kReply)))
+                    return line.mid(int(std::strlen(kReply)));
+            }
+            if (process_.state() == QProcess::NotRunning || !process_.waitForReadyRead(60000))
+                return QStringLiteral("(no answer) ") + Output();
+        }
+    }
+};
+
+QString iso(const QDate& aDate) { return aDate.toString(Qt::ISODate); }
+
+class TwoProcesses : public roundtrip::ProgramFixture, public ::testing::WithParamInterface<testsupport::DbBackend> {
+protected:
+    bool onServer() const override { return GetParam() == testsupport::DbBackend::Server; }
+    bool givenDatabase(QString& aDatabase, QString& aServer) const override
+    {
+        if (!serving())
+            return false;
+        aDatabase = qEnvironmentVariable(kCopyDatabase);
+        aServer = qEnvironmentVariable(kCopyServer);
+        return true;
+    }
+    static bool serving() { return qEnvironmentVariableIsSet(kCopyDatabase); }
+
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        client = clients::dmMaster().ClientID();
+        ASSERT_GT(client, 0);
+        settings::INIFileConfig().SetShowAutoBackedupMsg(false);
+    }
+
+    TCalculateForm* rmd()
+    {
+        for (TCalculateForm* f : window->GetCalculatorForms(false))
+            if (f->Class()->ClassName == QLatin1String("TfrmRMDCalculator"))
+                return f;
+        return open("TfrmRMDCalculator");
+    }
+    // Typed into the RMD window and saved as the adviser saves (the Save command).
+    void typeAndSave(const QDate& aDOB)
+    {
+        TCalculateForm* form = rmd();
+        ASSERT_NE(form, nullptr);
+        typeDOB(form, aDOB);
+        window->SaveData(false);
+        ASSERT_EQ(storedDOB(), aDOB);
+    }
+    void restart()
+    {
+        told.clear();
+        ASSERT_TRUE(window->close());
+        EXPECT_TRUE(told.isEmpty()) << "leaving asked: " << qPrintable(told.join('\n'));
+        window.reset();
+        start();
+    }
+
+    // As the other copy: what the lines say, each answered on a line of its own.
+    void serve()
+    {
+        const auto reply = [](const QString& aText) {
+            std::printf("%s%s\n", kReply, qPrintable(aText));
+            std::fflush(stdout);
+        };
+        reply(QString::number(client));
+        QStringList asked;
+        bool reload = false;
+        window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
+            asked << caption;
+            return reload;
+        };
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+            TCalculateForm* form = rmd();
+            if (!form) {
+                reply(QStringLiteral("no RMD window"));
+            } else if (words.value(0) == QLatin1String("type")) {
+                typeDOB(form, QDate::fromString(words.value(1), Qt::ISODate));
+                reply(iso(shownDOB(form)));
+            } else if (words.value(0) == QLatin1String("save")) {
+                // The question of a save refused is answered as the line says: Yes loads the client again.
+                reload = words.value(1) == QLatin1String("yes");
+                asked.clear();
+                const bool saved = window->SaveClientData(false);
+                reply((saved ? QStringLiteral("saved") : QStringLiteral("refused")) + (asked.isEmpty() ? QString() : QLatin1String(": ")) +
+                      asked.join(QLatin1String(", ")));
+            } else if (words.value(0) == QLatin1String("shown")) {
+                reply(iso(shownDOB(form)));
+            } else if (words.value(0) == QLatin1String("leave")) {
+                told.clear();
+                const bool closed = window->close();
+                reply((closed ? QStringLiteral("closed") : QStringLiteral("still open")) + told.join(QLatin1Char(' ')));
+                window.reset();
+                return;
+            }
+        }
+    }
+
+    int client = 0;
+};
+
+// Where a backup of the database goes: a folder of ours, on the server one the server may write.
+QString backupFolder(bool aOnServer, const QTemporaryDir& aLocal)
+{
+    if (!aOnServer)
+        return aLocal.path();
+    auto& server = testsupport::FirebirdTestServer::Shared();
+    const QString folder = server.DatabasePath(QStringLiteral("two_processes_%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    server.GiveToServer(folder);
+    return folder;
+}
+
+// The archive holds the record of what it was made of: a restore of it can be checked.
+void expectCheckableArchive(const QString& aArchive)
+{
+    ASSERT_TRUE(QFileInfo::exists(aArchive)) << qPrintable(aArchive);
+    const db::ZipArchive archive(aArchive, db::ZipArchive::Mode::Read);
+    db::DatabaseContent content;
+    EXPECT_TRUE(db::ParseContentComment(QString::fromLatin1(archive.comment()), content));
+    EXPECT_FALSE(content.isEmpty());
+}
+
+// A backup made here while the other copy is open. On the server both go on working and each one's
+// save is kept. On the embedded engine the other copy, started while the backup window is up and
+// this copy has let the database go, holds the file alone: the backup says so in plain words and
+// makes nothing, this copy is told the database is in use, and once the other copy has closed it
+// logs in again as the message says and goes on.
+TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
+{
+    if (onServer() && ::geteuid() != 0)
+        GTEST_SKIP() << "the test server runs as this user: every folder of ours is the server's too";
+    const QDate agreed(1972, 2, 29);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(agreed));
+    QTemporaryDir local;
+    const QString folder = backupFolder(onServer(), local);
+    std::optional<ProgramCopy> other;
+    if (onServer()) {
+        other.emplace(database, server);
+        ASSERT_TRUE(other->WaitReady()) << qPrintable(other->Output());
+    }
+    // Told that the database is in use, the adviser closes the other copy and logs in again.
+    bool loggedInAgain = false;
+    answerDialog = [&](QDialog* aDialog) {
+        if (QLatin1String(aDialog->metaObject()->className()) != QLatin1String("qarn::shell::TfrmQARNLoginDlg") || loggedInAgain)
+            return false;
+        EXPECT_EQ(other->Stop(), 0) << qPrintable(other->Output());
+        loggedInAgain = true;
+        aDialog->accept();
+        return true;
+    };
+    boxesShown.clear();
+    told.clear();
+    const QString result = backUp(folder + QStringLiteral("/Office"), [&] {
+        if (!other) {
+            other.emplace(database, server);
+            EXPECT_TRUE(other->WaitReady()) << qPrintable(other->Output());
+        }
+    });
+    const QString archive = folder + QStringLiteral("/Office1.zip");
+    if (onServer()) {
+        EXPECT_EQ(result.toStdString(), "");
+        expectCheckableArchive(archive);
+        EXPECT_FALSE(told.join('\n').contains(QStringLiteral("in use"))) << qPrintable(told.join('\n'));
+        EXPECT_FALSE(loggedInAgain);
+    } else {
+        EXPECT_TRUE(result.contains(QStringLiteral("is open in another copy of the program"))) << qPrintable(result);
+        EXPECT_FALSE(QFileInfo::exists(archive));
+        EXPECT_TRUE(told.join('\n').contains(QStringLiteral("is in use by another running copy of the program"))) << qPrintable(told.join('\n'));
+        EXPECT_TRUE(loggedInAgain);
+    }
+    EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
+    ASSERT_TRUE(window->DBAccess().Connected());
+    EXPECT_EQ(clients::dmMaster().ClientID(), client);
+    EXPECT_EQ(other->Stop(), 0) << qPrintable(other->Output());
+    EXPECT_EQ(storedDOB(), agreed);
+    const QDate later(1973, 3, 3);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(later));
+    restart();
+    EXPECT_EQ(storedDOB(), later);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoProcesses, QARN_BACKENDS, testsupport::BackendName);
+
+} // namespace
+} // namespace qarn::shell
