@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,28 @@ protected:
         window->DBBackup();
         answer = core::mrNo;
         return result;
+    }
+
+    // The Restore command from the archive, the windows closed first; answers whether the database
+    // was restored (none: it did not come to the restore window). aWhileOpen runs in the window,
+    // before the restore.
+    std::optional<bool> restoreFrom(const QString& aArchive, const std::function<void()>& aWhileOpen = {})
+    {
+        std::optional<bool> restored;
+        testsupport::ModalAnswerer restoring([&](QWidget* modal) {
+            auto* dialog = qobject_cast<db::TfrmRestoreData*>(modal);
+            if (!dialog || restored)
+                return;
+            if (aWhileOpen)
+                aWhileOpen();
+            dialog->Source()->setCurrentText(aArchive);
+            restored = dialog->DoRestore();
+            dialog->SetModalResult(core::mrCancel);
+        });
+        answer = core::mrYes;
+        window->DBRestore();
+        answer = core::mrNo;
+        return restored;
     }
 
     core::MessageBoxReporter boxes;

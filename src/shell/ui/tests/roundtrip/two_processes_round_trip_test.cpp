@@ -9,7 +9,6 @@
 #include "settings/ini_file_config.h"
 #include "testsupport/db/test_databases.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +31,6 @@ namespace qarn::shell {
 namespace {
 
 using clients::TCalculateForm;
-
-QByteArray fileHash(const QString& aPath)
-{
-    QFile f(aPath);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
-}
 
 QStringList connectionArguments(const QString& aDatabase, const QString& aServer)
 {
@@ -137,6 +130,15 @@ public:
         process_.start(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
     }
+    // Told no more, it ends: its exit code, -1 when it did not end by itself.
+    int Finish()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(30000))
+            return -1;
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
     // Its answer to the line (none: to its start).
     QString Tell(const QString& aLine = {})
     {
@@ -159,9 +161,8 @@ public:
 
 QString iso(const QDate& aDate) { return aDate.toString(Qt::ISODate); }
 
-class TwoProcesses : public roundtrip::ProgramFixture, public ::testing::WithParamInterface<testsupport::DbBackend> {
+class TwoProcessFixture : public roundtrip::ProgramFixture {
 protected:
-    bool onServer() const override { return GetParam() == testsupport::DbBackend::Server; }
     bool givenDatabase(QString& aDatabase, QString& aServer) const override
     {
         if (!serving())
@@ -197,6 +198,19 @@ protected:
         typeDOB(form, aDOB);
         window->SaveData(false);
         ASSERT_EQ(storedDOB(), aDOB);
+    }
+    // Told that the database is in use, the adviser closes the other copy and logs in again.
+    void logInAgainOnceClosed(std::optional<ProgramCopy>& aOther)
+    {
+        loggedInAgain = false;
+        answerDialog = [this, &aOther](QDialog* aDialog) {
+            if (QLatin1String(aDialog->metaObject()->className()) != QLatin1String("qarn::shell::TfrmQARNLoginDlg") || loggedInAgain)
+                return false;
+            EXPECT_EQ(aOther->Stop(), 0) << qPrintable(aOther->Output());
+            loggedInAgain = true;
+            aDialog->accept();
+            return true;
+        };
     }
     void restart()
     {
@@ -250,6 +264,19 @@ protected:
     }
 
     int client = 0;
+    bool loggedInAgain = false;
+};
+
+class TwoProcesses : public TwoProcessFixture, public ::testing::WithParamInterface<testsupport::DbBackend> {
+protected:
+    bool onServer() const override { return GetParam() == testsupport::DbBackend::Server; }
+};
+// On the embedded engine: one file of this computer.
+using OneFile = TwoProcessFixture;
+// On the private test server, as two workstations of an office.
+class OnTheServer : public TwoProcessFixture {
+protected:
+    bool onServer() const override { return true; }
 };
 
 // Where a backup of the database goes: a folder of ours, on the server one the server may write.
@@ -292,16 +319,7 @@ TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
         other.emplace(database, server);
         ASSERT_TRUE(other->WaitReady()) << qPrintable(other->Output());
     }
-    // Told that the database is in use, the adviser closes the other copy and logs in again.
-    bool loggedInAgain = false;
-    answerDialog = [&](QDialog* aDialog) {
-        if (QLatin1String(aDialog->metaObject()->className()) != QLatin1String("qarn::shell::TfrmQARNLoginDlg") || loggedInAgain)
-            return false;
-        EXPECT_EQ(other->Stop(), 0) << qPrintable(other->Output());
-        loggedInAgain = true;
-        aDialog->accept();
-        return true;
-    };
+    logInAgainOnceClosed(other);
     boxesShown.clear();
     told.clear();
     const QString result = backUp(folder + QStringLiteral("/Office"), [&] {
@@ -319,7 +337,8 @@ TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
     } else {
         EXPECT_TRUE(result.contains(QStringLiteral("is open in another copy of the program"))) << qPrintable(result);
         EXPECT_FALSE(QFileInfo::exists(archive));
-        EXPECT_TRUE(told.join('\n').contains(QStringLiteral("is in use by another running copy of the program"))) << qPrintable(told.join('\n'));
+        EXPECT_TRUE(told.join('\n').contains(QStringLiteral("is in use by another running copy of the program")))
+            << qPrintable(told.join('\n'));
         EXPECT_TRUE(loggedInAgain);
     }
     EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
@@ -331,6 +350,133 @@ TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
     ASSERT_NO_FATAL_FAILURE(typeAndSave(later));
     restart();
     EXPECT_EQ(storedDOB(), later);
+}
+
+// A restore here while the other copy has the database open is refused and replaces nothing; once
+// the other copy has closed, this copy logs in again and goes on with the client as stored.
+TEST_F(OneFile, ARestoreWhileTheOtherCopyIsOpenIsRefusedAndReplacesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(QDate(1974, 4, 4)));
+    ASSERT_EQ(backUp(folder.filePath(QStringLiteral("Office"))).toStdString(), "");
+    const QDate since(1975, 5, 5);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(since));
+    std::optional<ProgramCopy> other;
+    logInAgainOnceClosed(other);
+    boxesShown.clear();
+    const std::optional<bool> restored = restoreFrom(folder.filePath(QStringLiteral("Office1.zip")), [&] {
+        other.emplace(database, server);
+        EXPECT_TRUE(other->WaitReady()) << qPrintable(other->Output());
+    });
+    EXPECT_EQ(restored, std::optional<bool>(false));
+    ASSERT_EQ(boxesShown.size(), 1) << qPrintable(boxesShown.join('\n'));
+    EXPECT_TRUE(boxesShown[0].contains(QStringLiteral("is open in another copy of the program"))) << qPrintable(boxesShown[0]);
+    EXPECT_TRUE(loggedInAgain);
+    EXPECT_FALSE(other->Output().contains(QLatin1String("Database"))) << qPrintable(other->Output());
+    ASSERT_TRUE(window->DBAccess().Connected());
+    EXPECT_EQ(clients::dmMaster().ClientID(), client);
+    EXPECT_EQ(storedDOB(), since);
+    restart();
+    EXPECT_EQ(storedDOB(), since);
+    TCalculateForm* form = rmd();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(shownDOB(form), since);
+}
+
+// The other copy started while a restore here replaces the database says so and opens nothing
+// (neither the file being replaced nor the one set aside); the restore goes on, and what is stored
+// afterwards is the backup's.
+TEST_F(OneFile, ACopyStartedWhileThisOneRestoresSaysSoAndOpensNothing)
+{
+    QTemporaryDir folder;
+    const QDate backedUp(1976, 6, 6);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(backedUp));
+    ASSERT_EQ(backUp(folder.filePath(QStringLiteral("Office"))).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(QDate(1977, 7, 7)));
+    // The other copy is started once the restore holds the file (another open of the lock file
+    // finds it held alone), and waited for: the restore cannot end meanwhile.
+    const QString lockFile = core::FileUseLockFile(database);
+    std::optional<ProgramCopy> other;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CLOEXEC);
+        const bool replacing = fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!replacing || other)
+            return;
+        other.emplace(database, server);
+        other->WaitReady();
+    });
+    boxesShown.clear();
+    const std::optional<bool> restored = restoreFrom(folder.filePath(QStringLiteral("Office1.zip")), [&] { watch.start(); });
+    watch.stop();
+    EXPECT_EQ(restored, std::optional<bool>(true));
+    EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
+    ASSERT_TRUE(other) << "the restore never held the file";
+    EXPECT_EQ(other->Stop(), 0) << qPrintable(other->Output());
+    EXPECT_TRUE(other->Output().contains(QStringLiteral("Database Being Restored: \"%1\" is being restored by another copy").arg(database)))
+        << qPrintable(other->Output());
+    EXPECT_FALSE(other->Output().contains(QLatin1String("Database in Use"))) << qPrintable(other->Output());
+    ASSERT_TRUE(window->DBAccess().Connected());
+    EXPECT_EQ(clients::dmMaster().ClientID(), client);
+    EXPECT_EQ(storedDOB(), backedUp);
+    const QDate later(1978, 8, 8);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(later));
+    restart();
+    EXPECT_EQ(storedDOB(), later);
+}
+
+// The other copy, on another workstation, saves the client after this copy saved it: its save is
+// asked about there and writes nothing; No keeps its change on its screen, Yes loads the client
+// again with this copy's save, and its next save is kept. This copy, which loaded the client before
+// that, is asked about its own next save in turn. Afterwards the other copy's save is what is stored.
+TEST_F(OnTheServer, ASaveAfterTheOtherCopysSaveIsAskedAboutAndWhatIsStoredIsWhatWasAgreed)
+{
+    if (serving()) {
+        serve();
+        return;
+    }
+    DrivenCopy other(database, server);
+    ASSERT_EQ(other.Tell(), QString::number(client)) << qPrintable(other.Output());
+    const QDate here(1971, 4, 12);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(here));
+    const QDate there(1969, 9, 30);
+    const QString refused = QStringLiteral("refused: Saved on Another Workstation");
+    EXPECT_EQ(other.Tell(QStringLiteral("type ") + iso(there)), iso(there));
+    EXPECT_EQ(other.Tell(QStringLiteral("save no")), refused);
+    EXPECT_EQ(storedDOB(), here);
+    EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(there)) << "kept on the screen there";
+    EXPECT_EQ(other.Tell(QStringLiteral("save yes")), refused);
+    EXPECT_EQ(storedDOB(), here);
+    EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(here)) << "loaded again there";
+    const QDate later(1970, 1, 20);
+    EXPECT_EQ(other.Tell(QStringLiteral("type ") + iso(later)), iso(later));
+    EXPECT_EQ(other.Tell(QStringLiteral("save no")), QStringLiteral("saved"));
+    EXPECT_EQ(storedDOB(), later);
+    EXPECT_EQ(other.Tell(QStringLiteral("leave")), QStringLiteral("closed")) << "nothing asked on leaving there";
+    EXPECT_EQ(other.Finish(), 0) << qPrintable(other.Output());
+
+    QStringList asked;
+    window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
+        asked << caption;
+        return true;
+    };
+    TCalculateForm* form = rmd();
+    ASSERT_NE(form, nullptr);
+    typeDOB(form, QDate(1968, 8, 8));
+    EXPECT_FALSE(window->SaveClientData(false));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Saved on Another Workstation")});
+    EXPECT_EQ(storedDOB(), later);
+    form = rmd();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(shownDOB(form), later);
+    restart();
+    EXPECT_EQ(storedDOB(), later);
+    form = rmd();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(shownDOB(form), later);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TwoProcesses, QARN_BACKENDS, testsupport::BackendName);
