@@ -1,19 +1,23 @@
 // Windows that show the same client's fields side by side: a change typed into one of them is
 // stored only when the adviser agrees to it, in that window's question; a window's older copy of
 // a field never overwrites what another window stored, and shows what was stored.
+#include "clients/ui/new_client_dialog.h"
 #include "program_fixture.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/round_trip.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -292,6 +296,132 @@ TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), tripName);
+
+// The client dialogs (New Client, Modify) beside a window that shows the client's date of birth:
+// the date typed over in the window, its question (asked before the dialog opens, for the windows
+// close for it) answered Yes, No or Cancel; the date typed over in the dialog, then OK or Cancel;
+// the first client loaded again, the window opened again and the program started again: stored
+// and shown is what the adviser agreed to, and nothing else asks.
+struct DialogTrip {
+    bool modify;
+    int answer;
+    bool ok;
+};
+
+void PrintTo(const DialogTrip& aTrip, std::ostream* aOut)
+{
+    *aOut << (aTrip.modify ? "Modify" : "New Client") << " after " << aTrip.answer << (aTrip.ok ? ", OK" : ", Cancel");
+}
+
+std::vector<DialogTrip> dialogTrips()
+{
+    std::vector<DialogTrip> all;
+    for (const bool modify : {true, false})
+        for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
+            for (const bool ok : {true, false})
+                if (answer != core::mrCancel || ok) // Cancel: the dialog does not open
+                    all.push_back({modify, answer, ok});
+    return all;
+}
+
+class ClientDialogTrip : public CrossWindowFixture, public ::testing::WithParamInterface<DialogTrip> {};
+
+TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
+{
+    const DialogTrip& trip = GetParam();
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const int first = clients::dmMaster().ClientID();
+    const QDate stored = storedDOB();
+    const QDate typed(1971, 8, 14);
+    const QDate inDialog(1964, 10, 23);
+    ASSERT_NE(stored, typed);
+    typeDOB(rmd, typed);
+
+    std::optional<QDate> dialogShowed;
+    QString stuck;
+    testsupport::ModalAnswerer dialogs([&](QWidget* modal) {
+        auto* dialog = qobject_cast<clients::TfrmNewName*>(modal);
+        if (!dialog)
+            return;
+        if (dialogShowed) { // OK refused: said, and left
+            stuck = dialog->ErrorText();
+            dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            return;
+        }
+        auto* dob = dialog->findChild<QDateEdit*>(QStringLiteral("dteClientDOB"));
+        ASSERT_NE(dob, nullptr);
+        dialogShowed = dob->date();
+        if (!trip.modify) {
+            testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientFirstName")), QStringLiteral("Nora"));
+            testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientLastName")), QStringLiteral("Lind"));
+        }
+        testsupport::EnterValue(dob, inDialog.toString(dob->displayFormat()));
+        dialog->findChild<QPushButton*>(trip.ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+    });
+    told.clear();
+    answer = trip.answer;
+    window->NewClientFile(trip.modify);
+    answer = core::mrNo;
+    EXPECT_EQ(told.join('\n').toStdString(), kAsked.arg(QStringLiteral("RMD Calculator")).toStdString());
+    EXPECT_TRUE(stuck.isEmpty()) << qPrintable(stuck);
+    boxesShown.removeIf([](const QString& box) { return box.contains(QLatin1String("Do you want to cancel")); });
+    EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
+
+    const QDate windowAgreed = trip.answer == core::mrYes ? typed : stored;
+    QDate firstAgreed = windowAgreed;
+    if (trip.answer == core::mrCancel) {
+        // Nothing closed and nothing opened: the window keeps its change, declined now.
+        EXPECT_FALSE(dialogShowed);
+        rmd = shown("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr);
+        EXPECT_EQ(shownDOB(rmd), typed);
+        close(rmd, core::mrNo);
+        firstAgreed = stored;
+    } else {
+        ASSERT_TRUE(dialogShowed);
+        if (trip.modify)
+            EXPECT_EQ(*dialogShowed, windowAgreed) << "the dialog shows what was stored";
+        if (trip.modify && trip.ok)
+            firstAgreed = inDialog;
+    }
+    const bool newClient = !trip.modify && trip.ok && trip.answer != core::mrCancel;
+    EXPECT_EQ(clients::dmMaster().ClientID() != first, newClient);
+    const int active = clients::dmMaster().ClientID();
+    if (newClient) {
+        EXPECT_EQ(storedDOB(), inDialog);
+        rmd = openForm("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr);
+        EXPECT_EQ(shownDOB(rmd), inDialog) << "the new client";
+        told.clear();
+        window->ChooseRecentClient(first);
+        EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+        ASSERT_EQ(clients::dmMaster().ClientID(), first);
+    }
+    EXPECT_EQ(storedDOB(), firstAgreed);
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), firstAgreed);
+    if (newClient) {
+        window->ChooseRecentClient(active);
+        ASSERT_EQ(clients::dmMaster().ClientID(), active);
+    }
+    restart();
+    ASSERT_EQ(clients::dmMaster().ClientID(), active);
+    EXPECT_EQ(storedDOB(), newClient ? inDialog : firstAgreed);
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), newClient ? inDialog : firstAgreed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientDialogs, ClientDialogTrip, ::testing::ValuesIn(dialogTrips()),
+                         [](const ::testing::TestParamInfo<DialogTrip>& aInfo) {
+                             const char* answer = aInfo.param.answer == core::mrYes  ? "Yes"
+                                                  : aInfo.param.answer == core::mrNo ? "No"
+                                                                                     : "Cancel";
+                             const char* dialog = aInfo.param.answer == core::mrCancel ? "" : aInfo.param.ok ? "_OK" : "_Cancel";
+                             return std::string(aInfo.param.modify ? "Modify" : "NewClient") + "_after_" + answer + dialog;
+                         });
 
 // What a window shows, its inputs and its figures (the captions and values its labels show).
 QMap<QString, QString> figures(TCalculateForm* aForm)
