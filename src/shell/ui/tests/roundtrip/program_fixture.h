@@ -97,13 +97,18 @@ protected:
         core::setReporter(nullptr);
     }
 
+    // What names the database to the program when it starts.
+    static QStringList connectionArguments(const QString& aDatabase, const QString& aServer)
+    {
+        QStringList args{QStringLiteral("/DB:") + aDatabase};
+        if (!aServer.isEmpty())
+            args << QStringLiteral("/DBServer:") + aServer;
+        return args;
+    }
     // The program started on the test's database, as the adviser starts it.
     void start()
     {
-        QStringList params{QStringLiteral("/DB:") + database};
-        if (!server.isEmpty())
-            params << QStringLiteral("/DBServer:") + server;
-        core::SetCmdLineParams(params);
+        core::SetCmdLineParams(connectionArguments(database, server));
         TShellHooks hooks;
         hooks.exitProcess = [](int) {};
         hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };

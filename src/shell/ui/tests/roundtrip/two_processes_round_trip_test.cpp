@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -31,14 +32,6 @@ namespace qarn::shell {
 namespace {
 
 using clients::TCalculateForm;
-
-QStringList connectionArguments(const QString& aDatabase, const QString& aServer)
-{
-    QStringList args{QStringLiteral("/DB:") + aDatabase};
-    if (!aServer.isEmpty())
-        args << QStringLiteral("/DBServer:") + aServer;
-    return args;
-}
 
 // A process of ours, ended when it is left running.
 class Child {
@@ -74,11 +67,11 @@ protected:
     QString output_;
 };
 
-// The program started beside this one on the same home folder, the database named as this one
-// names it; its messages come out as lines of text.
+// The program started beside this one on the same home folder; its messages come out as lines of
+// text.
 class ProgramCopy : public Child {
 public:
-    ProgramCopy(const QString& aDatabase, const QString& aServer)
+    explicit ProgramCopy(const QStringList& aArguments)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -88,7 +81,7 @@ public:
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.setReadChannel(QProcess::StandardOutput);
-        process_.start(QStringLiteral(QARN_EXECUTABLE), connectionArguments(aDatabase, aServer));
+        process_.start(QStringLiteral(QARN_EXECUTABLE), aArguments);
     }
     // True once it is up and idle (its database open or not); false when it ended first.
     bool WaitReady()
@@ -316,7 +309,7 @@ TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
     const QString folder = backupFolder(onServer(), local);
     std::optional<ProgramCopy> other;
     if (onServer()) {
-        other.emplace(database, server);
+        other.emplace(connectionArguments(database, server));
         ASSERT_TRUE(other->WaitReady()) << qPrintable(other->Output());
     }
     logInAgainOnceClosed(other);
@@ -324,7 +317,7 @@ TEST_P(TwoProcesses, ABackupWhileTheOtherCopyIsOpen)
     told.clear();
     const QString result = backUp(folder + QStringLiteral("/Office"), [&] {
         if (!other) {
-            other.emplace(database, server);
+            other.emplace(connectionArguments(database, server));
             EXPECT_TRUE(other->WaitReady()) << qPrintable(other->Output());
         }
     });
@@ -365,7 +358,7 @@ TEST_F(OneFile, ARestoreWhileTheOtherCopyIsOpenIsRefusedAndReplacesNothing)
     logInAgainOnceClosed(other);
     boxesShown.clear();
     const std::optional<bool> restored = restoreFrom(folder.filePath(QStringLiteral("Office1.zip")), [&] {
-        other.emplace(database, server);
+        other.emplace(connectionArguments(database, server));
         EXPECT_TRUE(other->WaitReady()) << qPrintable(other->Output());
     });
     EXPECT_EQ(restored, std::optional<bool>(false));
@@ -406,7 +399,7 @@ TEST_F(OneFile, ACopyStartedWhileThisOneRestoresSaysSoAndOpensNothing)
             ::close(fd);
         if (!replacing || other)
             return;
-        other.emplace(database, server);
+        other.emplace(connectionArguments(database, server));
         other->WaitReady();
     });
     boxesShown.clear();
