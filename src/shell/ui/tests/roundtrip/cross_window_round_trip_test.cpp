@@ -357,7 +357,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), t
 // the date typed over in the window, its question (asked before the dialog opens, for the windows
 // close for it) answered Yes, No or Cancel; the date typed over in the dialog, then OK or Cancel;
 // the first client loaded again, the window opened again and the program started again: stored
-// and shown is what the adviser agreed to, and nothing else asks.
+// and shown (the date in the window, the name typed in the dialog in the banner) is what the
+// adviser agreed to, and nothing else asks.
 struct DialogTrip {
     bool modify;
     int answer;
@@ -408,10 +409,9 @@ TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
         auto* dob = dialog->findChild<QDateEdit*>(QStringLiteral("dteClientDOB"));
         ASSERT_NE(dob, nullptr);
         dialogShowed = dob->date();
-        if (!trip.modify) {
-            testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientFirstName")), QStringLiteral("Nora"));
+        testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientFirstName")), QStringLiteral("Nora"));
+        if (!trip.modify)
             testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientLastName")), QStringLiteral("Lind"));
-        }
         testsupport::EnterValue(dob, inDialog.toString(dob->displayFormat()));
         dialog->findChild<QPushButton*>(trip.ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
     });
@@ -443,6 +443,10 @@ TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
     }
     const bool newClient = !trip.modify && trip.ok && trip.answer != core::mrCancel;
     EXPECT_EQ(clients::dmMaster().ClientID() != first, newClient);
+    // The name typed in the dialog shows in the banner once OK stored it.
+    const bool renamed = trip.modify && trip.ok && trip.answer != core::mrCancel;
+    const auto named = [this] { return window->ClientBannerText().contains(QLatin1String("Nora")); };
+    EXPECT_EQ(named(), renamed || newClient) << qPrintable(window->ClientBannerText());
     const int active = clients::dmMaster().ClientID();
     if (newClient) {
         EXPECT_EQ(storedDOB(), inDialog);
@@ -455,6 +459,7 @@ TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
         ASSERT_EQ(clients::dmMaster().ClientID(), first);
     }
     EXPECT_EQ(storedDOB(), firstAgreed);
+    EXPECT_EQ(named(), renamed) << qPrintable(window->ClientBannerText());
     rmd = openForm("TfrmRMDCalculator");
     ASSERT_NE(rmd, nullptr);
     EXPECT_EQ(shownDOB(rmd), firstAgreed);
@@ -464,6 +469,7 @@ TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
     }
     restart();
     ASSERT_EQ(clients::dmMaster().ClientID(), active);
+    EXPECT_EQ(named(), renamed || newClient) << qPrintable(window->ClientBannerText());
     EXPECT_EQ(storedDOB(), newClient ? inDialog : firstAgreed);
     rmd = openForm("TfrmRMDCalculator");
     ASSERT_NE(rmd, nullptr);
