@@ -472,6 +472,58 @@ TEST_F(OnTheServer, ASaveAfterTheOtherCopysSaveIsAskedAboutAndWhatIsStoredIsWhat
     EXPECT_EQ(shownDOB(form), later);
 }
 
+// The database restored on the server (by whoever looks after it) while both copies are open: the
+// next save of each is refused with the server's restore named and writes nothing; Yes loads the
+// client as the backup has it, and the save after that is kept.
+TEST_F(OnTheServer, ARestoreOnTheServerWhileBothCopiesAreOpenIsSaidToEachAndTheBackupIsWhatIsStored)
+{
+    if (serving()) {
+        serve();
+        return;
+    }
+    auto& testServer = testsupport::FirebirdTestServer::Shared();
+    const QDate backedUp(1965, 5, 15);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(backedUp));
+    const QString backup = testsupport::TempPath(QStringLiteral("two_processes_%1.fbk").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(testServer.BackUpDatabase(database, backup));
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(QDate(1966, 6, 16)));
+    DrivenCopy other(database, server);
+    ASSERT_EQ(other.Tell(), QString::number(client)) << qPrintable(other.Output());
+    ASSERT_TRUE(testServer.RestoreDatabase(backup, database));
+    QFile::remove(backup);
+
+    const QString refused = QStringLiteral("refused: Database Restored on the Server");
+    EXPECT_EQ(other.Tell(QStringLiteral("type 1967-07-17")), QStringLiteral("1967-07-17"));
+    EXPECT_EQ(other.Tell(QStringLiteral("save yes")), refused);
+    EXPECT_EQ(storedDOB(), backedUp);
+    EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(backedUp)) << "loaded again there";
+    const QDate there(1968, 8, 18);
+    EXPECT_EQ(other.Tell(QStringLiteral("type ") + iso(there)), iso(there));
+    EXPECT_EQ(other.Tell(QStringLiteral("save no")), QStringLiteral("saved"));
+    EXPECT_EQ(storedDOB(), there);
+    EXPECT_EQ(other.Tell(QStringLiteral("leave")), QStringLiteral("closed"));
+    EXPECT_EQ(other.Finish(), 0) << qPrintable(other.Output());
+
+    QStringList asked;
+    window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
+        asked << caption;
+        return true;
+    };
+    TCalculateForm* form = rmd();
+    ASSERT_NE(form, nullptr);
+    typeDOB(form, QDate(1969, 9, 19));
+    EXPECT_FALSE(window->SaveClientData(false));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Database Restored on the Server")});
+    EXPECT_EQ(storedDOB(), there);
+    const QDate here(1970, 10, 20);
+    ASSERT_NO_FATAL_FAILURE(typeAndSave(here));
+    restart();
+    EXPECT_EQ(storedDOB(), here);
+    form = rmd();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(shownDOB(form), here);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TwoProcesses, QARN_BACKENDS, testsupport::BackendName);
 
 } // namespace
