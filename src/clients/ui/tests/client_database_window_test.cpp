@@ -391,6 +391,34 @@ TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
     EXPECT_NE(actionNamed(w->KeywordsEditor()->Menu(), QStringLiteral("Golf")), nullptr);
 }
 
+// Insert puts its new word where the cursor is; Down on the last row appends one at the end.
+TEST_F(ClientDatabaseWindowTest, WordListsInsertAtTheCursorAndAppendBelowTheLastRow)
+{
+    TfrmSetupWordLists page;
+    page.SetInitDetails(QStringLiteral("Keywords"));
+    page.ActivatePage();
+    page.show();
+    QApplication::setActiveWindow(&page);
+    page.AppendWord();
+    page.Words()->item(0, 1)->setText(QStringLiteral("Golf"));
+    page.Words()->setCurrentCell(0, 1);
+    for (QPushButton* b : page.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Insert"))
+            b->click();
+    QApplication::processEvents();
+    ASSERT_GE(page.Words()->rowCount(), 2);
+    EXPECT_EQ(page.Words()->item(0, 1)->text(), QStringLiteral("New Record"));
+    EXPECT_EQ(page.Words()->item(1, 1)->text(), QStringLiteral("Golf"));
+    const int rows = page.Words()->rowCount();
+    page.Words()->setCurrentCell(rows - 1, 1);
+    testsupport::PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : page.Words(), Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(page.Words()->rowCount(), rows + 1);
+    EXPECT_EQ(page.Words()->item(rows, 1)->text(), QStringLiteral("New Item"));
+    page.SaveSettings();
+    EXPECT_GT(QueryInt(*access, QStringLiteral("select KeywordType_ID from KeywordTypes where KeywordType_Name='New Record'")), 0);
+}
+
 // The new word still being typed when Delete is clicked: its editor is closed with the row, and the
 // grid is not told later to close an editor it no longer has.
 TEST_F(ClientDatabaseWindowTest, DeletingTheWordBeingTypedClosesItsEditorWithTheRow)
