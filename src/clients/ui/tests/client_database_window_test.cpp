@@ -67,6 +67,20 @@ QAction* actionNamed(QMenu* menu, const QString& text)
 
 class ClientDatabaseWindowTest : public ::testing::Test {
 protected:
+    // The word-list page on "Keywords", shown and active as the adviser has it.
+    static void showKeywords(TfrmSetupWordLists& aPage)
+    {
+        aPage.SetInitDetails(QStringLiteral("Keywords"));
+        aPage.ActivatePage();
+        aPage.show();
+        QApplication::setActiveWindow(&aPage);
+    }
+    static void clickButton(QWidget& aParent, const QString& aText)
+    {
+        for (QPushButton* b : aParent.findChildren<QPushButton*>())
+            if (b->text() == aText)
+                b->click();
+    }
     void SetUp() override
     {
         settings::registerSettingsClasses();
@@ -395,16 +409,11 @@ TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
 TEST_F(ClientDatabaseWindowTest, WordListsInsertAtTheCursorAndAppendBelowTheLastRow)
 {
     TfrmSetupWordLists page;
-    page.SetInitDetails(QStringLiteral("Keywords"));
-    page.ActivatePage();
-    page.show();
-    QApplication::setActiveWindow(&page);
+    showKeywords(page);
     page.AppendWord();
     page.Words()->item(0, 1)->setText(QStringLiteral("Golf"));
     page.Words()->setCurrentCell(0, 1);
-    for (QPushButton* b : page.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Insert"))
-            b->click();
+    clickButton(page, QStringLiteral("Insert"));
     QApplication::processEvents();
     ASSERT_GE(page.Words()->rowCount(), 2);
     EXPECT_EQ(page.Words()->item(0, 1)->text(), QStringLiteral("New Record"));
@@ -424,19 +433,14 @@ TEST_F(ClientDatabaseWindowTest, WordListsInsertAtTheCursorAndAppendBelowTheLast
 TEST_F(ClientDatabaseWindowTest, DeletingTheWordBeingTypedClosesItsEditorWithTheRow)
 {
     TfrmSetupWordLists page;
-    page.SetInitDetails(QStringLiteral("Keywords"));
-    page.ActivatePage();
-    page.show();
-    QApplication::setActiveWindow(&page);
+    showKeywords(page);
     const int before = page.Words()->rowCount();
     testsupport::QtWarningCatcher warnings;
     page.AppendWord();
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor && page.Words()->isAncestorOf(editor));
     testsupport::TypeKeys(editor, QStringLiteral("Golf"));
-    for (QPushButton* b : page.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Delete"))
-            b->click();
+    clickButton(page, QStringLiteral("Delete"));
     QApplication::processEvents();
     page.Words()->setFocus();
     page.ListType()->setFocus();
