@@ -388,6 +388,22 @@ TEST_F(ClientDatabaseWindowTest, ColumnsAndCustomFieldsAreKeptInTheAgentSettings
     EXPECT_GE(again->GridModel()->FieldColumn(QStringLiteral("City")), 0);
 }
 
+// A stored column choice of this grid drops the layouts an earlier grid left behind; other sections stay.
+TEST_F(ClientDatabaseWindowTest, StoredColumnsEraseTheEarlierGridsLayouts)
+{
+    core::MemIni& ini = settings::Config()->INIFile();
+    ini.WriteInteger(QStringLiteral("frmChildDataBase.tblvwData.Columns"), QStringLiteral("Count"), 1);
+    ini.WriteString(QStringLiteral("frmChildDataBase.tblvwData.Columns"), QStringLiteral("Column0"), QStringLiteral("LastName"));
+    ini.WriteString(QStringLiteral("frmChildDataBase_dxdbgMasterTable"), QStringLiteral("Width"), QStringLiteral("80"));
+    ini.WriteString(QStringLiteral("FRMCHILDDATABASE_DXDBGMASTERTABLE.Col2"), QStringLiteral("Width"), QStringLiteral("90"));
+    ini.WriteString(QStringLiteral("TfrmLoadClient"), QStringLiteral("PersistColumnSorting"), QStringLiteral("1"));
+    auto w = open();
+    const QStringList sections = ini.ReadSections();
+    EXPECT_FALSE(sections.contains(QStringLiteral("frmChildDataBase_dxdbgMasterTable"), Qt::CaseInsensitive));
+    EXPECT_FALSE(sections.contains(QStringLiteral("FRMCHILDDATABASE_DXDBGMASTERTABLE.Col2"), Qt::CaseInsensitive));
+    EXPECT_TRUE(sections.contains(QStringLiteral("TfrmLoadClient"), Qt::CaseInsensitive));
+}
+
 TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
 {
     TfrmSetupWordLists page;
