@@ -293,6 +293,22 @@ TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResu
     look(*w, QStringLiteral("quickgap_db.png"));
 }
 
+// The years of service through a date are a group of their own under the entry date, shown only
+// for that method.
+TEST_F(QuickGapWindowTest, TheYearsOfServiceThroughADateAreAGroupOfTheirOwn)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    for (const char* name : {"curYOSThroughDate", "dteYOSDate"}) {
+        QGroupBox* group = nullptr;
+        for (QWidget* p = client.Editor(QLatin1String(name)); p && !group; p = p->parentWidget())
+            group = qobject_cast<QGroupBox*>(p);
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->title(), QStringLiteral("Years-of-Service (YOS) for Date")) << name;
+        EXPECT_FALSE(client.RowShown(QLatin1String(name))) << name << ": the date-of-employment method is the default";
+    }
+}
+
 // The first start's sample client and a couple made in the New Client dialog open on results:
 // the default plan's entry date is the date of employment; only a person without one is told
 // to enter it.
