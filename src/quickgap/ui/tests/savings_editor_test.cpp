@@ -594,5 +594,32 @@ TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
     EXPECT_EQ(testsupport::CutColumns(c.grdContribChanges), "");
 }
 
+// The changes grid stands under its band "Future Changes in Contributions"; Insert, Append and
+// Delete under it add and take away changes.
+TEST_F(SavingsEditorTest, TheContributionChangesGridHasItsBandAndInsertAppendDelete)
+{
+    auto w = open();
+    toAccounts(*w);
+    auto& page = addSavings(*w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+    TSavingsActContribLayoutEditor& c = page.Contributions();
+    pick(c.icbAnnualIncMethod, 3);
+    settle();
+    QWidget* detail = c.grdContribChanges->parentWidget();
+    auto* band = detail->findChild<QLabel*>(QStringLiteral("lblContribChangesBand"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->text(), QStringLiteral("Future Changes in Contributions"));
+    EXPECT_TRUE(band->isVisible());
+    QAbstractItemModel* rows = c.grdContribChanges->model();
+    const int before = rows->rowCount();
+    for (const char* name : {"btnInsertChange", "btnAppendChange"}) {
+        auto* b = detail->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    EXPECT_EQ(rows->rowCount(), before + 2);
+    detail->findChild<QToolButton*>(QStringLiteral("btnDeleteChange"))->click();
+    EXPECT_EQ(rows->rowCount(), before + 1);
+}
+
 } // namespace
 } // namespace qarn::quickgap
