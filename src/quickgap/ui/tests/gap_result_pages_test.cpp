@@ -390,7 +390,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
         db->ReductionPrompt().Value = core::Money::fromDouble(5000);
     };
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_EQ(page->DBCalcGrid()->Value(caption, 1), QStringLiteral("$5,000"));
     EXPECT_FALSE(page->DBCalcGrid()->Value(QStringLiteral("Calculated Annual Value for ") + db->PrimaryOption()->Name(), 1).isEmpty());
     reduce();
@@ -401,7 +401,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
     // Without the plan's prompt the reduction shows nowhere.
     prompt = saved;
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
     reduce();
     EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);

@@ -1168,6 +1168,33 @@ TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint
     }
 }
 
+// A plan that credits a percent a year: the Overview's annual calculation multiplies by the
+// account's crediting service, added crediting years included, and both cells hint the total.
+TEST_F(QuickGapWindowTest, TheOverviewsAnnualCalculationCountsTheAddedCreditingYears)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 156);
+    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    db->SetAddCreditingYOS(2);
+    page->UpdateDBAct(*db);
+    ASSERT_TRUE(db->UseAnnualCrediting());
+    const TOverviewValueGrid* calc = page->DBCalcGrid();
+    EXPECT_EQ(calc->Value(QStringLiteral("Years of Service"), 1), core::TrimmedValue(db->CreditingYOS(), 4));
+    EXPECT_NE(calc->Value(QStringLiteral("Years of Service"), 1), core::TrimmedValue(w->RetireCalcs().Client().RetireYOS(), 4));
+    for (int r = 0; r < calc->rowCount(); ++r)
+        if (r > 0 && calc->item(r, 0)->text() == QStringLiteral("Years of Service")) {
+            const QString hint = QStringLiteral("Total Crediting: ") + core::TrimmedPercent(db->CreditingValue(), 4);
+            EXPECT_EQ(calc->item(r, 1)->toolTip(), hint);
+            EXPECT_EQ(calc->item(r - 1, 1)->toolTip(), hint) << "the crediting percent above it";
+        }
+}
+
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the
 // debug-only plan line, debug notes and calculation values.
 TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDebugValues)
