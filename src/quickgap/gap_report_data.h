@@ -95,6 +95,9 @@ public:
     // option's value at the whole retirement ages up to 70; the projection is as it was afterwards.
     void UpdateOptionsGrid(core::TClientSpouse aCS);
     static TDBActInfo dbActInfo(engine::TDBAccount& aAct, core::TClientSpouse aCS);
+    // The report's note on where a percent-of-primary plan's crediting comes from; empty for
+    // other plans.
+    static QString dbPercentOfPrimaryNote(engine::TDBAccount& aAct);
     std::vector<report::DataPipeline*> Pipelines() const;
     report::JitPipeline* Pipeline(const QString& aName) const;
 

@@ -51,6 +51,20 @@ struct TDBPlanRestore {
 
 } // namespace
 
+QString TdmDBCalcs::dbPercentOfPrimaryNote(engine::TDBAccount& aAct)
+{
+    const plans::TDBPlan* plan = aAct.DBPlan();
+    if (!plan || !plan->Options().CalcsUsePercentOfPrimary)
+        return {};
+    const QString text = QStringLiteral(
+                             "The \"%1\" is the percent of the %2 the client will receive their first year of retirement. Its value ")
+                             .arg(dbPlanTerm(aAct, plans::TDBPlanTerminology::dbptPercentCrediting, "Percent Crediting"),
+                                  dbPlanTerm(aAct, plans::TDBPlanTerminology::dbptFAS, "Final Average Salary"));
+    return text + (aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed()
+                       ? QStringLiteral("is taken from the plan document.")
+                       : QStringLiteral("is calculated using methodology from the plan document."));
+}
+
 TDBActInfo TdmDBCalcs::dbActInfo(engine::TDBAccount& aAct, TClientSpouse aCS)
 {
     aAct.ensure();

@@ -1195,6 +1195,30 @@ TEST_F(QuickGapWindowTest, TheOverviewsAnnualCalculationCountsTheAddedCreditingY
         }
 }
 
+// The gap report's notes tell where a percent-of-primary plan's crediting comes from, after the
+// plan's own notes of that person.
+TEST_F(QuickGapWindowTest, TheGapReportNotesWhereThePlansCreditingComesFrom)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 156);
+    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->DBPlan()->Options().CalcsUsePercentOfPrimary);
+    ASSERT_TRUE(w->PreparePrint());
+    ASSERT_TRUE(db->UseAnnualCrediting() && !db->MaxPercentCreditingUsed());
+    const QString note = QStringLiteral("The \"") + db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPercentCrediting) +
+                         QStringLiteral("\" is the percent of the ") + db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS) +
+                         QStringLiteral(
+                             " the client will receive their first year of retirement. Its value is taken from the plan document.");
+    const QStringList& notes = w->DBCalcs().Notations();
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.last(), note);
+    EXPECT_EQ(notes.count(note), 1);
+}
+
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the
 // debug-only plan line, debug notes and calculation values.
 TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDebugValues)
