@@ -1219,6 +1219,45 @@ TEST_F(QuickGapWindowTest, TheGapReportNotesWhereThePlansCreditingComesFrom)
     EXPECT_EQ(notes.count(note), 1);
 }
 
+// The gap report's plan rows carry the added service in the plan's own words and decimals, and a
+// divorce reduction by its method.
+TEST_F(QuickGapWindowTest, TheGapReportPrintsTheAddedServiceAndADivorceReduction)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 156);
+    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    const plans::TDBAddYOS& rule = db->DBPlan()->AddCreditingYOS;
+    ASSERT_TRUE(rule.Allow);
+    auto printed = [&](const QString& aPrompt) {
+        w->DBCalcs().PreparePrint();
+        TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.Items(i).Prompt == aPrompt)
+                return rows.Items(i).Data;
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(printed(QStringLiteral("Divorce Reduction")), QStringLiteral("(none)"));
+    db->SetAddCreditingYOS(2.5);
+    EXPECT_EQ(printed(rule.CustomPrompt), QStringLiteral("2.5"));
+    struct Case {
+        int method;
+        double percent, dollars, years;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 10, 0, 0, "10% of the Benefit"}, Case{2, 0, 250, 0, "$250 per Month"},
+                          Case{3, 50, 0, 12.5, "50% of the Crediting for 12.5 Years of Service"}}) {
+        db->SetDivorceReduceMethod(c.method);
+        db->SetDivorceReducePercent(c.percent);
+        db->SetDivorceReduceDollar(core::Money::fromDouble(c.dollars));
+        db->SetDivorcePercentYOS(c.years);
+        EXPECT_EQ(printed(QStringLiteral("Divorce Reduction")), QString::fromLatin1(c.text)) << c.method;
+    }
+}
+
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the
 // debug-only plan line, debug notes and calculation values.
 TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDebugValues)
