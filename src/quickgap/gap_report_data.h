@@ -144,6 +144,8 @@ private:
     void addNotations();
     // The plan rows of added service, added funds and a divorce reduction.
     void addDBAddedServiceRows(engine::TDBAccount& aAct, TGapDataGroup aG);
+    // The plan rows of the plan's cash balance: its balance and how it pays out.
+    void addDBCashBalanceRows(engine::TDBAccount& aAct, TGapDataGroup aG);
     QString retireNeedText() const;
     // Whether the Retirement Years rows show an amount other than $0 in the field in some year.
     bool retireYearsColumnHasData(const QString& aField) const;

@@ -16,9 +16,11 @@
 #include "plans/db_crediting.h"
 #include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
+#include "plans/vocabulary/retire_fund_types.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/gap_page_captions.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/gap_report_formats.h"
 
 namespace qarn::quickgap {
 
@@ -244,6 +246,7 @@ void TdmDBCalcs::addDBPlanRows(engine::TRetirePerson& aPerson, G aG)
 
     addDBAddedServiceRows(*act, aG);
     addCustomPromptRows(*act, aG);
+    addDBCashBalanceRows(*act, aG);
     if (primary)
         FDBCostYears += static_cast<int>(primary->AnnualIncomes().size());
     FDBCostOptions += std::max(0, act->Options().Count() - 1);
@@ -283,6 +286,22 @@ void TdmDBCalcs::addDBAddedServiceRows(engine::TDBAccount& aAct, G aG)
     default: reduction = QStringLiteral("No Reduction"); break;
     }
     rows.Add(aG, QStringLiteral("Divorce Reduction"), reduction);
+}
+
+void TdmDBCalcs::addDBCashBalanceRows(engine::TDBAccount& aAct, G aG)
+{
+    const plans::TDBPlan* plan = aAct.DBPlan();
+    if (!plan || !plan->HasRetireActBalance)
+        return;
+    TGAClientReportRecords& rows = FPrintData.PersonInfo();
+    engine::TDBCashAccount& cash = aAct.CashActNoCalc();
+    if (plan->CashAct.HasAccum)
+        rows.Add(aG, QStringLiteral("Balance at Retirement"), dbPlanMoney(cash.RetireBalance()));
+    if (!cash.AssignPayoutOptions())
+        return;
+    rows.Add(aG, QStringLiteral("Cash Balance Used for Retirement Income"), YesNo(cash.UseForRetireIncome()));
+    rows.Add(aG, QStringLiteral("Payout Method"), Name(plans::TRetirePayoutMethodTexts, static_cast<int>(cash.PayoutMethod())));
+    addDistributionRows(cash, aG);
 }
 
 bool TdmDBCalcs::costIndexes(int aYearRec, int aOptionRec, TClientSpouse& aCS, int& aYear, int& aOption)

@@ -1258,6 +1258,34 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheAddedServiceAndADivorceReduction
     }
 }
 
+// A plan with a cash balance that may pay retirement income prints the balance, whether it is used
+// for income, and how it pays out.
+TEST_F(QuickGapWindowTest, TheGapReportPrintsTheCashBalanceOfAPlan)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+    choosePlan(client, 350);
+    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->DBPlan()->HasRetireActBalance && db->DBPlan()->CashAct.HasAccum);
+    engine::TDBCashAccount& cash = db->CashActNoCalc();
+    ASSERT_TRUE(cash.AssignPayoutOptions());
+    w->DBCalcs().PreparePrint();
+    TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+    QStringList printed;
+    for (int i = 0; i < rows.Count(); ++i)
+        printed << rows.Items(i).Prompt + QLatin1Char('=') + rows.Items(i).Data;
+    const QString text = printed.join(QLatin1Char('|'));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Balance at Retirement=") + core::Format(QStringLiteral("%.0m"), {cash.RetireBalance()})))
+        << text.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cash Balance Used for Retirement Income=") +
+                                 (cash.UseForRetireIncome() ? QStringLiteral("Yes") : QStringLiteral("No"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("|Payout Method="))) << text.toStdString();
+}
+
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the
 // debug-only plan line, debug notes and calculation values.
 TEST_F(QuickGapWindowTest, TheOverviewShowsQualifyingAndCreditingServiceAndTheDebugValues)
