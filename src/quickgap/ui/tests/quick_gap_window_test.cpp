@@ -179,6 +179,15 @@ protected:
         combo->setCurrentIndex(combo->findData(aPlanID));
     }
     static TfrmPensionOverview* overview(TfrmQuickGap& w) { return dynamic_cast<TfrmPensionOverview*>(w.LastCalcPage()); }
+    // The client, born 1976 and in the plan since September 2004, on a defined-benefit plan.
+    static engine::TDBAccount* clientOnDBPlan(TfrmQuickGap& w, int aPlanID)
+    {
+        TQGPersonDataFields& client = w.DataEntry().Person(CS::csClient);
+        typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+        choosePlan(client, aPlanID);
+        typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+        return w.RetireCalcs().Client().DBAct();
+    }
     // The gap report household typed in and the spouse shown: the overview page of the spouse's
     // plan, the one with a final average salary.
     TfrmPensionOverview* spouseOverview(TfrmQuickGap& w)
@@ -1173,13 +1182,9 @@ TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint
 TEST_F(QuickGapWindowTest, TheOverviewsAnnualCalculationCountsTheAddedCreditingYears)
 {
     auto w = open();
-    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
-    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
-    choosePlan(client, 156);
-    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
     TfrmPensionOverview* page = overview(*w);
     ASSERT_NE(page, nullptr);
-    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
     ASSERT_NE(db, nullptr);
     db->SetAddCreditingYOS(2);
     page->UpdateDBAct(*db);
@@ -1200,11 +1205,7 @@ TEST_F(QuickGapWindowTest, TheOverviewsAnnualCalculationCountsTheAddedCreditingY
 TEST_F(QuickGapWindowTest, TheGapReportNotesWhereThePlansCreditingComesFrom)
 {
     auto w = open();
-    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
-    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
-    choosePlan(client, 156);
-    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
-    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
     ASSERT_NE(db, nullptr);
     ASSERT_TRUE(db->DBPlan()->Options().CalcsUsePercentOfPrimary);
     ASSERT_TRUE(w->PreparePrint());
@@ -1224,11 +1225,7 @@ TEST_F(QuickGapWindowTest, TheGapReportNotesWhereThePlansCreditingComesFrom)
 TEST_F(QuickGapWindowTest, TheGapReportPrintsTheAddedServiceAndADivorceReduction)
 {
     auto w = open();
-    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
-    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
-    choosePlan(client, 156);
-    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
-    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
     ASSERT_NE(db, nullptr);
     const plans::TDBAddYOS& rule = db->DBPlan()->AddCreditingYOS;
     ASSERT_TRUE(rule.Allow);
@@ -1263,11 +1260,7 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsTheAddedServiceAndADivorceReduction
 TEST_F(QuickGapWindowTest, TheGapReportPrintsTheCashBalanceOfAPlan)
 {
     auto w = open();
-    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
-    typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
-    choosePlan(client, 350);
-    typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
-    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 350);
     ASSERT_NE(db, nullptr);
     ASSERT_TRUE(db->DBPlan()->HasRetireActBalance && db->DBPlan()->CashAct.HasAccum);
     engine::TDBCashAccount& cash = db->CashActNoCalc();

@@ -67,6 +67,16 @@ using plans::TRetirePayoutMethod;
 
 class SavingsEditorTest : public OtherAccountsFixture {
 protected:
+    // A brokerage account whose contributions are customised in detail: the changes grid shows.
+    TSavingsActContribLayoutEditor& detailCustomised(TfrmQuickGap& w)
+    {
+        toAccounts(w);
+        auto& page = addSavings(w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+        TSavingsActContribLayoutEditor& c = page.Contributions();
+        pick(c.icbAnnualIncMethod, 3);
+        settle();
+        return c;
+    }
     // A savings account as the household has it: name, owner, balance, monthly dollars, rate.
     static TframePenCashFlowSavings& addSavings(TfrmQuickGap& w, const char* aName, int aOwner, double aBalance, double aDeposit,
                                                 double aROR, int aRMDMethod, int aLimitClass, plans::TDCRetireActTaxType aType)
@@ -585,11 +595,7 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
 TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
 {
     auto w = open();
-    toAccounts(*w);
-    auto& page = addSavings(*w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
-    TSavingsActContribLayoutEditor& c = page.Contributions();
-    pick(c.icbAnnualIncMethod, 3);
-    settle();
+    TSavingsActContribLayoutEditor& c = detailCustomised(*w);
     ASSERT_TRUE(c.grdContribChanges->isVisible());
     EXPECT_EQ(testsupport::CutColumns(c.grdContribChanges), "");
 }
@@ -599,11 +605,7 @@ TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
 TEST_F(SavingsEditorTest, TheContributionChangesGridHasItsBandAndInsertAppendDelete)
 {
     auto w = open();
-    toAccounts(*w);
-    auto& page = addSavings(*w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
-    TSavingsActContribLayoutEditor& c = page.Contributions();
-    pick(c.icbAnnualIncMethod, 3);
-    settle();
+    TSavingsActContribLayoutEditor& c = detailCustomised(*w);
     QWidget* detail = c.grdContribChanges->parentWidget();
     auto* band = detail->findChild<QLabel*>(QStringLiteral("lblContribChangesBand"));
     ASSERT_NE(band, nullptr);
