@@ -708,7 +708,7 @@ void TfrmPensionOverview::UpdateDisplay(bool aState)
     if (showDC)
         UpdateDCAct(WorkingWith(), dc);
     else if (db)
-        UpdateDBAct(person, *db);
+        UpdateDBAct(*db);
     switchConfigPanel(planType);
     UpdateActMsgs();
     UpdatePlanNotes(person);
@@ -857,7 +857,7 @@ void TfrmPensionOverview::UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDC
                                                         settings::Config()->Get<settings::TPensionConfig>().AddSavingsFreq));
 }
 
-void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aAct)
+void TfrmPensionOverview::UpdateDBAct(engine::TDBAccount& aAct)
 {
     aAct.ensure();
     grdDBCalc_->Clear();
@@ -888,8 +888,12 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     } else if (kind != plans::TDBPlanCreditingMethod::dbcmNone) {
         addFAS(fasTerm);
         if (aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed()) {
-            grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.AnnualCrediting(), 4)});
-            grdDBCalc_->AddRow(QStringLiteral("Years of Service"), {core::TrimmedValue(aPerson.RetireYOS(), 4)});
+            // The benefit multiplies by the account's crediting years, added crediting years included.
+            const QString total = QStringLiteral("Total Crediting: ") + core::TrimmedPercent(aAct.CreditingValue(), 4);
+            const int pct = grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.AnnualCrediting(), 4)});
+            const int yos = grdDBCalc_->AddRow(QStringLiteral("Years of Service"), {core::TrimmedValue(aAct.CreditingYOS(), 4)});
+            for (int row : {pct, yos})
+                grdDBCalc_->item(row, 1)->setToolTip(total);
         } else {
             grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.CreditingValue(), 4)});
         }

@@ -1,6 +1,7 @@
 // The Overview, Option Values at Various Ages, DB Account Income and Retirement Solutions pages
 // as the adviser meets them: their option panels, the option-values grid's groups, their fixed
 // texts and what the Overview prints.
+#include "clients/ui/calculate_form.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_category_labels.h"
@@ -16,11 +17,13 @@
 #include "quickgap/monthly_values_columns.h"
 #include "quickgap/monthly_values_layout.h"
 #include "quickgap/ui/account_retire_values_page.h"
+#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/retirement_years_page.h"
 #include "quickgap/ui/savings_analysis_page.h"
 #include "result_pages_fixture.h"
 
@@ -58,6 +61,45 @@ protected:
         return w.template findChild<TfrmDBCalcAverageValues*>();
     }
 };
+
+// A screen capture offers, after the window and its inputs, the part of the shown page that
+// the page names: its chart or its grid by the tab shown.
+TEST_F(GapResultPagesTest, AScreenCaptureOffersThePartOfThePageShown)
+{
+    auto w = openTeacherHousehold();
+    const struct {
+        TfrmDBCalcBaseFrameClass Page;
+        int Tab; // -1: the page has no tabs
+        const char* Description;
+    } cases[] = {
+        {TfrmDBCalcDBOptionAtAges::ClassInfo(), -1, "Options at Ages"},
+        {TfrmDBCalcRetirementYears::ClassInfo(), 0, "Retirement Years (Chart)"},
+        {TfrmDBCalcRetirementYears::ClassInfo(), 1, "Retirement Years (Grid)"},
+        {TfrmDBCalcAverageValues::ClassInfo(), -1, "Average Values"},
+        {TframeActAccumulationValues::ClassInfo(), 0, "Account Accumulations (Chart)"},
+        {TframeActAccumulationValues::ClassInfo(), 1, "Account Accumulations (Grid)"},
+        {TfrmAccountValuesAtRetirement::ClassInfo(), -1, "Accounts at Retirement"},
+        {TfrmPensionOverview::ClassInfo(), -1, "Overview"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        w->ShowCalcPage(c.Page);
+        settle();
+        TfrmDBCalcBaseFrame* page = w->CreateCalcPage(c.Page);
+        ASSERT_NE(page, nullptr);
+        if (c.Tab >= 0) {
+            auto* tabs = page->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            tabs->setCurrentIndex(c.Tab);
+            settle();
+        }
+        clients::TCaptureList captures;
+        w->GetCapture(captures);
+        ASSERT_EQ(captures.Count(), 3);
+        EXPECT_EQ(captures[2].Description, QString::fromLatin1(c.Description));
+        EXPECT_TRUE(captures[2].Handle == page || page->isAncestorOf(captures[2].Handle));
+    }
+}
 
 // The panels beside the pages hide themselves again once the adviser works elsewhere.
 TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
@@ -390,7 +432,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
         db->ReductionPrompt().Value = core::Money::fromDouble(5000);
     };
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_EQ(page->DBCalcGrid()->Value(caption, 1), QStringLiteral("$5,000"));
     EXPECT_FALSE(page->DBCalcGrid()->Value(QStringLiteral("Calculated Annual Value for ") + db->PrimaryOption()->Name(), 1).isEmpty());
     reduce();
@@ -401,7 +443,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
     // Without the plan's prompt the reduction shows nowhere.
     prompt = saved;
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
     reduce();
     EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);
