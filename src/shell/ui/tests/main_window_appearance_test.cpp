@@ -4,6 +4,7 @@
 #include "clients/client_data_store.h"
 #include "clients/ui/data_set_component.h"
 #include "core/command_line.h"
+#include "core/program_files.h"
 #include "core/ui/skin_colors.h"
 #include "db/db_dataset.h"
 #include "plans/pension_plan_data.h"
@@ -86,6 +87,18 @@ protected:
     bool started = false;
     QStringList errors, infos;
 };
+
+TEST_F(MainWindowAppearanceTest, PointingAtTheStatusBarShowsTheVersionAndTheProgramDate)
+{
+    TMainStatusBar* bar = window->StatusBar();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(bar, &enter);
+    const QString text = bar->StatusText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Version: ") + core::GetAppVersionText() + QStringLiteral("; Program Date: ")))
+        << text.toStdString();
+    EXPECT_TRUE(QDate::fromString(text.section(QStringLiteral("; Program Date: "), 1), QStringLiteral("MMMM d, yyyy")).isValid())
+        << text.toStdString();
+}
 
 TEST_F(MainWindowAppearanceTest, TheStatusBarShowsTheWelcomeAndTheClockAsTheSettingsSay)
 {
