@@ -194,6 +194,35 @@ TEST_F(MainWindowAppearanceTest, ASkinWithOnePaletteHidesThePaletteChoice)
     ui.SkinName = before;
 }
 
+TEST_F(MainWindowAppearanceTest, TheStyleChooserOffersTheSixStylesAndStoresTheirValues)
+{
+    auto& ui = settings::QARNUISettings();
+    const settings::TRibbonBarStyle before = ui.RibbonBarStyle;
+    window->Ribbon()->SetActiveTab(window->AppearanceTab());
+    auto* style = window->findChild<QComboBox*>(QStringLiteral("cbRibbonStyle"));
+    ASSERT_NE(style, nullptr);
+    QStringList texts;
+    for (int i = 0; i < style->count(); ++i)
+        texts << style->itemText(i);
+    EXPECT_EQ(texts, QStringList({QStringLiteral("2007"), QStringLiteral("2010"), QStringLiteral("2013"), QStringLiteral("2016"),
+                                  QStringLiteral("2019"), QStringLiteral("Office 365")}));
+    // The entries after the tablet style, which is not offered, keep their stored values.
+    const struct {
+        QString text;
+        settings::TRibbonBarStyle stored;
+    } cases[] = {{QStringLiteral("2019"), settings::TRibbonBarStyle::rs2019},
+                 {QStringLiteral("Office 365"), settings::TRibbonBarStyle::rsOffice365},
+                 {QStringLiteral("2016"), settings::TRibbonBarStyle::rs2016}};
+    for (const auto& c : cases) {
+        style->setCurrentIndex(style->findText(c.text));
+        EXPECT_EQ(ui.RibbonBarStyle, c.stored) << c.text.toStdString();
+    }
+    ui.RibbonBarStyle = settings::TRibbonBarStyle::rsOffice365;
+    window->UpdateRibbonTabControls();
+    EXPECT_EQ(style->currentText(), QStringLiteral("Office 365"));
+    ui.RibbonBarStyle = before;
+}
+
 // Every tab of the ribbon fits a 1280 and a 1600 pixel wide window with each label whole and each
 // button clear of the others: where a tab is too wide its small buttons stack three to a column.
 TEST_F(MainWindowAppearanceTest, EveryTabFitsTheWindowWhole)
