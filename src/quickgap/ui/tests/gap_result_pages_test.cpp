@@ -34,6 +34,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -536,6 +537,75 @@ TEST_F(GapResultPagesTest, TheOverviewsPayoutIsWhatTheRetirementYearsGridPays)
     ASSERT_GT(months, 0);
     EXPECT_EQ(page->RetireAccountGrid()->Value(QStringLiteral("Average Retirement Monthly Payout"), 1),
               core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(paid.toDouble() / months)}));
+}
+
+// A plan whose crediting integrates with Social Security shows its calculation as a table: for the
+// salary below and above the integration level, the crediting, the years of service and the value.
+TEST_F(GapResultPagesTest, AnIntegratedCreditingShowsEachTiersSalaryCreditingAndYearsInTheOverview)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_TRUE(db && db->ActiveCreditingMethod());
+    plans::TDBCrediting& crediting = *db->ActiveCreditingMethod();
+    // The plan is shared: the test puts its crediting back however it ends.
+    struct Restore {
+        plans::TDBCrediting& C;
+        plans::TDBPlanCreditingMethod Method = C.CreditingMethod;
+        plans::TDBPlanISSCrediting SSIL = C.SSIL;
+        double MaxPercent = C.MaxPercent;
+        ~Restore() { C.CreditingMethod = Method, C.SSIL = SSIL, C.MaxPercent = MaxPercent; }
+    } restore{crediting};
+    crediting.CreditingMethod = plans::TDBPlanCreditingMethod::dbcmISS;
+    crediting.SSIL.BelowCrediting = 1.25;
+    crediting.SSIL.AboveCrediting = 1.75;
+    crediting.SSIL.Factor = 10;
+    crediting.SSIL.Years = 35;
+    auto money = [](core::Money aValue) { return core::Format(QStringLiteral("%.0m"), {aValue}); };
+    const TOverviewValueGrid* grid = page->DBCalcGrid();
+    const QString below = QStringLiteral("Below SSIL");
+    // No limit keeps the crediting annual (percent beside the years); a limit the percent passes does not.
+    for (const double maxPercent : {0.0, 1.0}) {
+        SCOPED_TRACE(maxPercent);
+        crediting.MaxPercent = maxPercent;
+        db->Invalidate();
+        page->UpdateDBAct(*db);
+        engine::TDBActISSCrediting& ssil = db->SSIL();
+        ASSERT_GT(ssil.BelowIncome(), core::Money());
+        ASSERT_GT(ssil.AboveIncome(), core::Money());
+        const bool annual = maxPercent == 0;
+        ASSERT_EQ(db->UseAnnualCrediting(), annual);
+        ASSERT_EQ(grid->columnCount(), 5);
+        EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS));
+        EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPercentCrediting));
+        EXPECT_EQ(grid->isColumnHidden(3), !annual);
+        const struct {
+            QString Caption;
+            core::Money Income, Value;
+            double Percent, Factor;
+        } tiers[] = {{below, ssil.BelowIncome(), ssil.BelowValue(), ssil.BelowPercent, ssil.CreditingFactorBelow},
+                     {QStringLiteral("Above SSIL"), ssil.AboveIncome(), ssil.AboveValue(), ssil.AbovePercent, ssil.CreditingFactorAbove}};
+        for (const auto& t : tiers) {
+            EXPECT_EQ(grid->Value(t.Caption, 1), money(t.Income)) << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 2),
+                      annual ? core::TrimmedPercent(t.Percent, 4) : core::Format(QStringLiteral("%.4f%%"), {t.Factor}))
+                << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 3), annual ? core::TrimmedValue(ssil.YOS(), 4) : QString()) << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 4), money(t.Value)) << t.Caption.toStdString();
+        }
+        EXPECT_EQ(grid->Value(QStringLiteral("Social Security Integration Level"), 1), money(ssil.SSIL()));
+        EXPECT_EQ(grid->Value(QStringLiteral("Total Annual Value"), 4), money(db->PrePenaltyValue()));
+    }
+    // Another crediting method goes back to one value column without headers.
+    crediting.CreditingMethod = restore.Method;
+    crediting.MaxPercent = restore.MaxPercent;
+    db->Invalidate();
+    page->UpdateDBAct(*db);
+    EXPECT_EQ(grid->columnCount(), 2);
+    EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+    EXPECT_FALSE(grid->Value(QStringLiteral("Annual Value")).isEmpty());
 }
 
 } // namespace
