@@ -578,7 +578,8 @@ protected:
         // The working window closed behind a progress box (a print's run of scenarios, say).
         w.AddModalAction({QStringLiteral("behind it"), 15, [this](RandomWalk&, QWidget* modal) -> WalkMove {
                               QPointer<QMdiSubWindow> sub = mdi()->activeSubWindow();
-                              if (!RandomWalk::IsProgressBox(modal) || !sub)
+                              // The wait for the server is no work of a window: nothing closes behind it.
+                              if (!RandomWalk::IsProgressBox(modal) || db::IsServerWaitBox(modal) || !sub)
                                   return {};
                               return {QStringLiteral("close \"%1\"").arg(sub->windowTitle()), [sub] {
                                           if (sub)
@@ -635,6 +636,8 @@ TEST_P(ProgramWalk, NoStepCrashesHangsOrLetsAnExceptionEscape)
     firstClient = clients::dmMaster().ClientID();
     RandomWalk walk(testsupport::WalkSeed(GetParam().Seed), walkSteps(GetParam().Steps));
     walk::CurrentWalk() = &walk;
+    // Its steps take the box of the wait for the server too (Escape, its close box, Cancel).
+    walk.setProperty(db::kActsOnTheBoxInFront, true);
     walk.MainWindow = window.get();
     walk.MainSurface = [this] { return mainSurface(); };
     walk.Denied = [](const QWidget* w) {
