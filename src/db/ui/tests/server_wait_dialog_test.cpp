@@ -1,12 +1,13 @@
 // The wait for the server on screen runs inside a database call: until it ends nothing else of
 // the program runs, neither a window's timers nor its queued calls nor what moving the keyboard
 // focus away from a field sets off; afterwards all of it does.
-#include "core/ui/ui_queue.h"
 #include "db/ui/server_wait_dialog.h"
+
+#include "core/ui/ui_queue.h"
+#include "testsupport/typing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QTimer>
@@ -76,8 +77,8 @@ TEST(ServerWaitOnScreen, EscapeOrTheCloseBoxOnTheBoxCancels)
             if (closeBox) {
                 box->close();
             } else {
-                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(box, &escape);
+                QWidget* focus = QApplication::focusWidget();
+                testsupport::PressKey(focus && box->isAncestorOf(focus) ? focus : box, Qt::Key_Escape);
             }
         });
         answer.start(50);
