@@ -341,6 +341,25 @@ protected:
             return server().Restart();
         return server().ShutDownDatabase(database) && server().BringDatabaseOnline(database);
     }
+    // The working windows closed, then the outage.
+    bool outageWithNoWindowOpen()
+    {
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+        errors.clear();
+        return outage();
+    }
+    // The program opened, and its window there.
+    bool opens(clients::TCalculateFormClass cls)
+    {
+        window->OpenProgram(cls);
+        bool opened = false;
+        return test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                opened = opened || (f->Class() == cls && !window->OpeningProgram());
+            return opened;
+        });
+    }
 };
 
 TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
@@ -359,17 +378,8 @@ TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
                                                      clients::ChildDataBaseClass()};
     for (clients::TCalculateFormClass cls : programs) {
         SCOPED_TRACE(cls->ClassName.toStdString());
-        window->CloseChildren();
-        QCoreApplication::processEvents();
-        errors.clear();
-        ASSERT_TRUE(outage());
-        window->OpenProgram(cls);
-        bool opened = false;
-        EXPECT_TRUE(test::WaitUntil([&] {
-            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
-                opened = opened || (f->Class() == cls && !window->OpeningProgram());
-            return opened;
-        })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(outageWithNoWindowOpen());
+        EXPECT_TRUE(opens(cls)) << qPrintable(errors.join('\n'));
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     }
     window->CloseChildren();
@@ -384,10 +394,7 @@ TEST_P(MainWindowOnServerAfterAnOutage, CancelOnTheWaitSaysTheServerWasNotReache
                                                      calculators::debt_minimizer::DebtMinimizerClass(), quickgap::QuickGapClass()};
     for (clients::TCalculateFormClass cls : programs) {
         SCOPED_TRACE(cls->ClassName.toStdString());
-        window->CloseChildren();
-        QCoreApplication::processEvents();
-        errors.clear();
-        ASSERT_TRUE(outage());
+        ASSERT_TRUE(outageWithNoWindowOpen());
         db::SetServerWaitHook([](const QString&, int, const std::function<bool()>&) { return false; });
         window->OpenProgram(cls);
         test::WaitUntil([&] { return !window->OpeningProgram(); });
@@ -397,13 +404,7 @@ TEST_P(MainWindowOnServerAfterAnOutage, CancelOnTheWaitSaysTheServerWasNotReache
             EXPECT_FALSE(e.contains(QStringLiteral("invalid database handle"))) << e.toStdString();
         EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
         errors.clear();
-        window->OpenProgram(cls);
-        bool opened = false;
-        EXPECT_TRUE(test::WaitUntil([&] {
-            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
-                opened = opened || (f->Class() == cls && !window->OpeningProgram());
-            return opened;
-        })) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(opens(cls)) << qPrintable(errors.join('\n'));
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     }
     window->CloseChildren();
