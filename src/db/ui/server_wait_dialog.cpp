@@ -65,7 +65,7 @@ protected:
         switch (e->type()) {
         case QEvent::Timer:
             // Drawing, and the animation of the box's bar.
-            if (o->isWindowType() || o->inherits("QAbstractAnimationDriver") || o->inherits("QUnifiedTimer"))
+            if (o->isWindowType() || o->inherits("QAnimationDriver") || o->inherits("QUnifiedTimer"))
                 return false;
             return !carries(o, kWaitsProperty) && !(Box && Box->isVisible() && carries(o, kActsOnTheBoxInFront));
         case QEvent::FocusAboutToChange:
