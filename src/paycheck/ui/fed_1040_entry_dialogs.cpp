@@ -1,6 +1,7 @@
 #include "paycheck/ui/fed_1040_entry_dialogs.h"
 
 #include "core/format.h"
+#include "paycheck/ui/dollar_display_edit.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -105,11 +106,8 @@ void TfrmPayFed1040Entry::addLine(const QString& aCaption, bool aAllowLoss)
     auto* caption = new QLabel(aCaption, this);
     caption->setFixedWidth(FCaptionWidth);
     caption->setWordWrap(true);
-    auto* e = new QDoubleSpinBox(this);
+    auto* e = new TDollarDisplayEdit(this);
     e->setRange(aAllowLoss ? -kMaxValue : 0, kMaxValue);
-    e->setDecimals(2);
-    e->setPrefix(QStringLiteral("$"));
-    e->setGroupSeparatorShown(true);
     e->setButtonSymbols(QAbstractSpinBox::NoButtons);
     e->setAlignment(Qt::AlignRight);
     e->setKeyboardTracking(false);
@@ -157,6 +155,12 @@ void TfrmPayFed1040Entry::finishLayout()
     static_cast<QVBoxLayout*>(layout())->addWidget(FOK, 0, Qt::AlignRight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     updateTotal();
+}
+
+void TfrmPayFed1040Entry::SetDollarFormat(const QString& aFormat)
+{
+    for (TDollarDisplayEdit* e : FEditors)
+        e->SetDisplayFormat(aFormat);
 }
 
 void TfrmPayFed1040Entry::Prepare()
@@ -215,7 +219,7 @@ void TfrmPayFed1040Entry::DoShow()
 void TfrmPayFed1040Entry::hideEvent(QHideEvent* aEvent)
 {
     // A line still being typed counts as typed.
-    for (QDoubleSpinBox* e : FEditors)
+    for (TDollarDisplayEdit* e : FEditors)
         e->interpretText();
     TQARNBaseForm::hideEvent(aEvent);
     if (!FDataChanged)

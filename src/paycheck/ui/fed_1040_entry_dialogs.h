@@ -6,11 +6,11 @@
 
 #include "core/ui/base_form.h"
 #include "paycheck/fed_1040_inputs.h"
+#include "paycheck/ui/dollar_display_edit.h"
 
 #include <functional>
 #include <vector>
 
-class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -24,10 +24,12 @@ public:
 
     std::function<void(QObject*)> OnSaveData;
 
+    // The text of every line while it is not being edited (the input frame's, for its totals).
+    void SetDollarFormat(const QString& aFormat);
     // Scrolls to the first line and gives it the focus.
     void Prepare();
     int LineCount() const { return static_cast<int>(FEditors.size()); }
-    QDoubleSpinBox* Editor(int aLine) const { return FEditors.at(static_cast<std::size_t>(aLine)); }
+    TDollarDisplayEdit* Editor(int aLine) const { return FEditors.at(static_cast<std::size_t>(aLine)); }
     Money Value(int aLine) const;
     void SetValue(int aLine, Money aValue);
     Money Total() const;
@@ -53,7 +55,7 @@ private:
 
     int FCaptionWidth;
     QGridLayout* FGrid = nullptr;
-    std::vector<QDoubleSpinBox*> FEditors;
+    std::vector<TDollarDisplayEdit*> FEditors;
     QLabel* FTotal = nullptr;
     QPushButton* FOK = nullptr;
     bool FDataChanged = false;

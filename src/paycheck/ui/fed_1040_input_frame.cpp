@@ -26,8 +26,9 @@ using CS = TClientSpouse;
 
 namespace {
 
-// A loss (negative additional income) reads in parentheses.
-QString fed1040InputDollars(Money v) { return core::FormatCurr(QStringLiteral("$,0;($,0)"), v); }
+// A loss (negative additional income) reads in parentheses, in the totals and in the pop-up lists.
+const QString kDollarFormat = QStringLiteral("$,0;($,0)");
+QString fed1040InputDollars(Money v) { return core::FormatCurr(kDollarFormat, v); }
 
 // The statuses of the 1040 table's default year (its last year when none is marked).
 tax::TTaxYear* fed1040InputTaxYear()
@@ -453,8 +454,10 @@ void Tframe1040Input::showDialog(int aKind)
         dialog = FfrmFedSchA;
         break;
     }
-    if (first)
+    if (first) {
+        dialog->SetDollarFormat(kDollarFormat);
         dialog->OnSaveData = [this, aKind](QObject*) { saveDialog(aKind); };
+    }
     QToolButton* b = FDialogButtons[static_cast<std::size_t>(aKind)];
     dialog->Popup(b->mapToGlobal(QPoint(b->width(), b->height())));
     dialog->Prepare();

@@ -296,6 +296,53 @@ TEST_F(Fed1040AnalysisTest, InputFrameLimitsAndYearToDate)
     scha->close();
 }
 
+// The pop-up lists read as the frame's totals (whole dollars, a loss in parentheses) until a line
+// is edited; the entry keeps its cents and its "$" while typing, and so does what is stored.
+TEST_F(Fed1040AnalysisTest, ThePopupListsShowWholeDollarsUntilALineIsEdited)
+{
+    TfrmPayCalc w(*master);
+    bool go = false;
+    w.LoadClient(go);
+    Tframe1040Input in(nullptr);
+    in.SetdmPayCalcs(&w.PayCalc());
+    TFedAddIncome& items = w.PayCalc().Federal().AddIncome;
+    items.SetInterest(Dollars(500.25));
+    items.SetBusiness(Dollars(-1000));
+    in.AddIncomeButton()->click();
+    TfrmPayFedAddIncome* add = in.AddIncomeDialog();
+    ASSERT_TRUE(add && add->isVisible());
+    QApplication::setActiveWindow(add);
+    auto* interest = add->Editor(0);
+    auto* business = add->Editor(4); // Business Income or Loss
+    interest->clearFocus();
+    EXPECT_EQ(interest->text(), "$500");
+    EXPECT_EQ(business->text(), "($1,000)");
+    EXPECT_EQ(add->Editor(1)->text(), "$0");
+
+    testsupport::TypeOver(business, QStringLiteral("-750.25"));
+    EXPECT_EQ(business->text(), "$-750.25");
+    testsupport::PressKey(business, Qt::Key_Tab);
+    EXPECT_FALSE(business->hasFocus());
+    EXPECT_EQ(business->text(), "($750)");
+    business->setFocus();
+    EXPECT_EQ(business->text(), "$-750.25"); // edited as typed, with its cents
+    testsupport::TypeOver(interest, QStringLiteral("1234.5"));
+    testsupport::PressKey(interest, Qt::Key_Tab);
+    EXPECT_EQ(interest->text(), "$1,235");
+    add->OKButton()->click();
+    EXPECT_EQ(items.Interest(), Dollars(1234.5));
+    EXPECT_EQ(items.Business(), Dollars(-750.25));
+    EXPECT_EQ(items.Dividend(), Money());
+
+    w.PayCalc().Federal().ScheduleA.SetMortgage(Dollars(12000.4));
+    in.SchedAButton()->click();
+    TfrmPayFedSchA* scha = in.SchedADialog();
+    ASSERT_TRUE(scha && scha->isVisible());
+    EXPECT_EQ(scha->Editor(3)->text(), "$12,000"); // Home Mortgage Interest
+    scha->close();
+    EXPECT_EQ(w.PayCalc().Federal().ScheduleA.Mortgage(), Dollars(12000.4));
+}
+
 TEST_F(Fed1040AnalysisTest, BracketsAndRefundChange)
 {
     tax::TTaxedPaycheckTiers cur, prop;
