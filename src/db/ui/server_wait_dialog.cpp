@@ -135,11 +135,16 @@ bool WaitForServerOnScreen(const QString& server, int seconds, const std::functi
         dialog->setMinimumDuration(0);
         dialog->setAutoClose(false);
         dialog->setAutoReset(false);
-        QObject::connect(dialog, &QProgressDialog::canceled, &loop, [&] {
+        const auto cancel = [&] {
             cancelled = true;
             done = true;
             loop.quit();
-        });
+        };
+        QObject::connect(dialog, &QProgressDialog::canceled, &loop, cancel);
+        // Escape is the box's shortcut only while the program counts the box as the active window;
+        // until then (the wait began inside another window's focus change) the box takes it as a
+        // plain key and rejects itself.
+        QObject::connect(dialog, &QDialog::rejected, &loop, cancel);
         dialog->show();
         // From here on the box takes the adviser's input; until then it is kept for later.
         loop.quit();

@@ -89,5 +89,34 @@ TEST(ServerWaitOnScreen, EscapeOrTheCloseBoxOnTheBoxCancels)
     }
 }
 
+// The box's Escape is a shortcut of its window, so it goes by what the program counts as the active
+// window; on a desktop that can still be the window in front when the wait began inside its focus
+// change. Escape cancels all the same.
+TEST(ServerWaitOnScreen, EscapeCancelsBeforeTheBoxIsTheActiveWindow)
+{
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    bool pressed = false;
+    QTimer answer;
+    answer.setProperty(kActsOnTheBoxInFront, true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (pressed || !IsServerWaitBox(box))
+            return;
+        pressed = true;
+        EXPECT_NE(QApplication::activeWindow(), box);
+        QWidget* focus = box->focusWidget();
+        testsupport::PressKey(focus ? focus : box, Qt::Key_Escape);
+    });
+    answer.start(0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(WaitForServerOnScreen(QStringLiteral("server"), 10, [&] { return clock.elapsed() > 5000; }));
+    EXPECT_TRUE(pressed);
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
 } // namespace
 } // namespace qarn::db
