@@ -9,6 +9,7 @@
 #include "settings/employer_setup.h"
 #include "settings/register_settings_classes.h"
 #include "settings/reports_setup.h"
+#include "settings/social_security_setup.h"
 #include "settings/system_setup.h"
 #include "settings/tools_setup.h"
 #include "support/settings_fixture.h"
@@ -258,6 +259,23 @@ TEST_F(SettingsClassesTest, EmployerRates)
     EXPECT_DOUBLE_EQ(employer.UsedMedicareRate(), 1.45);
     employer.UseDefaultFICAMedicareRates = false;
     EXPECT_DOUBLE_EQ(employer.UsedFICARate(), 4.2);
+}
+
+// A new agent's Social Security timing starts from 3 % COLA, 5 % return and both ages at 62,
+// whatever the object held before loading.
+TEST_F(SettingsClassesTest, SocialSecurityTimingDefaultsOfANewAgent)
+{
+    TSetupSocialSecurity timing(nullptr);
+    timing.RetireCOLA = 1;
+    timing.RetireROR = 1;
+    timing.TimeValueAge = 70;
+    timing.LumpSumAge = 70;
+    MemIni ini;
+    timing.LoadSettings(ini);
+    EXPECT_DOUBLE_EQ(timing.RetireCOLA, 3.0);
+    EXPECT_DOUBLE_EQ(timing.RetireROR, 5.0);
+    EXPECT_EQ(timing.TimeValueAge, 62);
+    EXPECT_EQ(timing.LumpSumAge, 62);
 }
 
 TEST_F(SettingsClassesTest, AgentParticularsLiveInTheRegistry)

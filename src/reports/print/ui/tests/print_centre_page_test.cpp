@@ -15,6 +15,7 @@
 #include "reports/print/ui/report_archive_viewer.h"
 #include "reports/print/ui/report_sort_order_editor.h"
 #include "reports/print/ui/system_printers.h"
+#include "settings/config_registry.h"
 #include "support/print_fixture.h"
 #include "testsupport/answering_reporter.h"
 #include "testsupport/db/test_databases.h"
@@ -822,6 +823,19 @@ TEST_F(PrintCentrePage, PreviewOptionsNeedATickedReport)
     page->ToggleNode(QStringLiteral("101"));
     EXPECT_TRUE(generate->isEnabled());
     EXPECT_TRUE(withReport->isEnabled());
+}
+
+// The output the agent last used comes back on opening: 1 the printer, 2 a PDF, anything else
+// (an older or unknown number) the preview.
+TEST_F(PrintCentrePage, TheStoredOutputIsChosenOnOpening)
+{
+    for (const auto& [stored, output] : {std::pair{2, TQARNReportOutputOption::trooPDF}, std::pair{7, TQARNReportOutputOption::trooPreview},
+                                         std::pair{1, TQARNReportOutputOption::trooPrinter}}) {
+        settings::Config()->INIFile().WriteInteger(QStringLiteral("Printing"), QStringLiteral("Output"), stored);
+        page->PrepareDisplay();
+        EXPECT_EQ(page->Centre().SelectedOutput, output) << stored;
+    }
+    settings::Config()->INIFile().DeleteKey(QStringLiteral("Printing"), QStringLiteral("Output"));
 }
 
 // The choice of what follows a PDF file is offered whenever the output is a PDF file, with or
