@@ -491,7 +491,7 @@ void TdmDatabase::SetHasSpouse(bool aValue)
         addPersonRow(1);
         return;
     }
-    if (!core::confirm(QStringLiteral("Delete Spouse"),
+    if (!core::confirm(core::MessageKind::Warning, QStringLiteral("Delete Spouse"),
                        QStringLiteral("Deleting the spouse will remove all spouse files, including paycheck, pension and personal "
                                       "information. Do you wish to continue?"),
                        false))

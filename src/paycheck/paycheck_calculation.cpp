@@ -231,6 +231,8 @@ void TPaycheckCalculation::ficaMedicare()
         if (summerDone() && !S->CalcAfterFICAMedicare())
             base -= p.summerPayCalc_;
     }
+    // Deductions above the pay leave no wages to tax: FICA and Medicare are never paid back.
+    base = std::max(base, Money());
     const TFICACalcMethod method = p.Config ? p.Config->FICACalcMethod : TFICACalcMethod::fcmPaycheckIncome;
     const bool average = method == TFICACalcMethod::fcmAverage && er && er->PayPerYear() > 0;
     // Publication 15: Social Security stops at the year's wage base and the employee's additional

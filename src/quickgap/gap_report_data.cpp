@@ -731,6 +731,13 @@ void TdmDBCalcs::addNotations()
                 FNotations << n.Text(k);
                 FNotationPersons.push_back(i);
             }
+            if (engine::TDBAccount* db = p.DBAct()) {
+                const QString note = dbPercentOfPrimaryNote(*db);
+                if (!note.isEmpty()) {
+                    FNotations << note;
+                    FNotationPersons.push_back(i);
+                }
+            }
         }
         if (i == 0)
             FClientNotationCount = FNotations.size();

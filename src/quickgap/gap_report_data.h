@@ -95,6 +95,9 @@ public:
     // option's value at the whole retirement ages up to 70; the projection is as it was afterwards.
     void UpdateOptionsGrid(core::TClientSpouse aCS);
     static TDBActInfo dbActInfo(engine::TDBAccount& aAct, core::TClientSpouse aCS);
+    // The report's note on where a percent-of-primary plan's crediting comes from; empty for
+    // other plans.
+    static QString dbPercentOfPrimaryNote(engine::TDBAccount& aAct);
     std::vector<report::DataPipeline*> Pipelines() const;
     report::JitPipeline* Pipeline(const QString& aName) const;
 
@@ -139,6 +142,10 @@ private:
     void addCustomExpenseRows(engine::TRetireNeedBase& aModel);
     void addRetireBalances();
     void addNotations();
+    // The plan rows of added service, added funds and a divorce reduction.
+    void addDBAddedServiceRows(engine::TDBAccount& aAct, TGapDataGroup aG);
+    // The plan rows of the plan's cash balance: its balance and how it pays out.
+    void addDBCashBalanceRows(engine::TDBAccount& aAct, TGapDataGroup aG);
     QString retireNeedText() const;
     // Whether the Retirement Years rows show an amount other than $0 in the field in some year.
     bool retireYearsColumnHasData(const QString& aField) const;

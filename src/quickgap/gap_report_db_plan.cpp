@@ -16,9 +16,11 @@
 #include "plans/db_crediting.h"
 #include "plans/db_plan_options.h"
 #include "plans/pension_plan.h"
+#include "plans/vocabulary/retire_fund_types.h"
 #include "platform/report/data_pipeline.h"
 #include "quickgap/gap_page_captions.h"
 #include "quickgap/gap_report_data.h"
+#include "quickgap/gap_report_formats.h"
 
 namespace qarn::quickgap {
 
@@ -50,6 +52,20 @@ struct TDBPlanRestore {
 };
 
 } // namespace
+
+QString TdmDBCalcs::dbPercentOfPrimaryNote(engine::TDBAccount& aAct)
+{
+    const plans::TDBPlan* plan = aAct.DBPlan();
+    if (!plan || !plan->Options().CalcsUsePercentOfPrimary)
+        return {};
+    const QString text = QStringLiteral(
+                             "The \"%1\" is the percent of the %2 the client will receive their first year of retirement. Its value ")
+                             .arg(dbPlanTerm(aAct, plans::TDBPlanTerminology::dbptPercentCrediting, "Percent Crediting"),
+                                  dbPlanTerm(aAct, plans::TDBPlanTerminology::dbptFAS, "Final Average Salary"));
+    return text + (aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed()
+                       ? QStringLiteral("is taken from the plan document.")
+                       : QStringLiteral("is calculated using methodology from the plan document."));
+}
 
 TDBActInfo TdmDBCalcs::dbActInfo(engine::TDBAccount& aAct, TClientSpouse aCS)
 {
@@ -228,11 +244,64 @@ void TdmDBCalcs::addDBPlanRows(engine::TRetirePerson& aPerson, G aG)
     if (details.Count() > balances)
         details.Last().OffsetBottom = true;
 
+    addDBAddedServiceRows(*act, aG);
     addCustomPromptRows(*act, aG);
+    addDBCashBalanceRows(*act, aG);
     if (primary)
         FDBCostYears += static_cast<int>(primary->AnnualIncomes().size());
     FDBCostOptions += std::max(0, act->Options().Count() - 1);
     FPrintData.DBPrimaryOption().Add(dbActInfo(*act, cs));
+}
+
+void TdmDBCalcs::addDBAddedServiceRows(engine::TDBAccount& aAct, G aG)
+{
+    TGAClientReportRecords& rows = FPrintData.PersonInfo();
+    if (const plans::TDBPlan* plan = aAct.DBPlan()) {
+        // Years in the plan's own number of decimals, trailing zeros dropped.
+        auto years = [](const plans::TDBAddYOS& aRule, double aYears) {
+            return core::TrimTrailingZeros(
+                core::Format(QStringLiteral("%.") + QString::number(aRule.NumDecimals) + QLatin1Char('n'), {aYears}));
+        };
+        auto caption = [](const plans::TDBAddYOS& aRule, const char* aDefault) {
+            return aRule.CustomPrompt.trimmed().isEmpty() ? QString::fromLatin1(aDefault) : aRule.CustomPrompt;
+        };
+        if (plan->AddCreditingYOS.Allow && aAct.AddCreditingYOS() > 0)
+            rows.Add(aG, caption(plan->AddCreditingYOS, "Additional Crediting YOS"), years(plan->AddCreditingYOS, aAct.AddCreditingYOS()));
+        if (plan->AddQualifingYOS.Allow && aAct.AddQualifyingYOS() > 0)
+            rows.Add(aG, caption(plan->AddQualifingYOS, "Additional Qualifying YOS"),
+                     years(plan->AddQualifingYOS, aAct.AddQualifyingYOS()));
+        if (plan->AllowAddFunds && aAct.AddFunds() > Money())
+            rows.Add(aG, QStringLiteral("Additional Funds"), dbPlanMoney(aAct.AddFunds()));
+    }
+    if (!aAct.HasDivorceReduction())
+        return;
+    QString reduction;
+    switch (aAct.DivorceReduceMethod()) {
+    case 1: reduction = QStringLiteral("%1 of the Benefit").arg(core::TrimmedPercent(aAct.DivorceReducePercent(), 4)); break;
+    case 2: reduction = core::Format(QStringLiteral("%.0m per Month"), {aAct.DivorceReduceDollar()}); break;
+    case 3:
+        reduction = QStringLiteral("%1 of the Crediting for %2 Years of Service")
+                        .arg(core::TrimmedPercent(aAct.DivorceReducePercent(), 4), core::TrimmedValue(aAct.DivorcePercentYOS(), 2));
+        break;
+    default: reduction = QStringLiteral("No Reduction"); break;
+    }
+    rows.Add(aG, QStringLiteral("Divorce Reduction"), reduction);
+}
+
+void TdmDBCalcs::addDBCashBalanceRows(engine::TDBAccount& aAct, G aG)
+{
+    const plans::TDBPlan* plan = aAct.DBPlan();
+    if (!plan || !plan->HasRetireActBalance)
+        return;
+    TGAClientReportRecords& rows = FPrintData.PersonInfo();
+    engine::TDBCashAccount& cash = aAct.CashActNoCalc();
+    if (plan->CashAct.HasAccum)
+        rows.Add(aG, QStringLiteral("Balance at Retirement"), dbPlanMoney(cash.RetireBalance()));
+    if (!cash.AssignPayoutOptions())
+        return;
+    rows.Add(aG, QStringLiteral("Cash Balance Used for Retirement Income"), YesNo(cash.UseForRetireIncome()));
+    rows.Add(aG, QStringLiteral("Payout Method"), Name(plans::TRetirePayoutMethodTexts, static_cast<int>(cash.PayoutMethod())));
+    addDistributionRows(cash, aG);
 }
 
 bool TdmDBCalcs::costIndexes(int aYearRec, int aOptionRec, TClientSpouse& aCS, int& aYear, int& aOption)

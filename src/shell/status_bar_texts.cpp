@@ -1,5 +1,7 @@
 #include "shell/status_bar_texts.h"
 
+#include "core/format.h"
+
 #include <algorithm>
 
 namespace qarn::shell {
@@ -19,6 +21,12 @@ int StatusTextPanelWidth(int aWindowWidth, const std::array<int, 4>& aWidths, co
         if (aVisible[i])
             others += aWidths[i];
     return std::max(0, aWindowWidth - others);
+}
+
+QString StatusHintText(const QString& aVersion, core::DateTime aProgramDate)
+{
+    return QStringLiteral("Version: ") + aVersion + QStringLiteral("; Program Date: ") +
+           core::FormatDateTime(QStringLiteral("mmmm d, yyyy"), aProgramDate);
 }
 
 } // namespace qarn::shell

@@ -2,6 +2,8 @@
 // for the status text beside the other panels.
 #pragma once
 
+#include "core/date_time.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -16,5 +18,8 @@ QString StatusDateTimeText(bool aShowDate, bool aShowTime, const QDateTime& aNow
 // Panel 0 takes what the window leaves: its width less 100 and the widths of the visible
 // panels 1 to 4 (never below zero).
 int StatusTextPanelWidth(int aWindowWidth, const std::array<int, 4>& aWidths, const std::array<bool, 4>& aVisible);
+
+// The status bar's own hint: "Version: <version>; Program Date: <date as "mmmm d, yyyy">".
+QString StatusHintText(const QString& aVersion, core::DateTime aProgramDate);
 
 } // namespace qarn::shell

@@ -243,21 +243,19 @@ void TTaxYear::AddObject(const QString& aName, TTaxedPaycheck* aObject)
 
 QString TTaxYear::messageText(const char* aFormat, int aLine, int aCharacter, const QString& aMessage) const
 {
-    const QString table = table_ ? QStringLiteral("%1 (%2)").arg(table_->TableName).arg(table_->TaxTableID()) : QString();
-    return core::Format(QLatin1String(aFormat), {table, ScriptMethod(), taxYearID_, description_, aLine, aCharacter, aMessage});
+    return core::Format(QLatin1String(aFormat), {ScriptMethod(), taxYearID_, description_, aLine, aCharacter, aMessage});
 }
 
-// The year's texts name the tax table too, so a failing script can be found among the tables.
 QString TTaxYear::CompileErrorText(int aLine, int aCharacter, const QString& aMessage) const
 {
-    return messageText("A compiler exception occurred in the Tax Year script of the Tax Table \"%s\" in the %s method "
+    return messageText("A compiler exception occurred in the Tax Year script in the %s method "
                        "(ID: %d; Description: %s). Line %d, Character %d: %s",
                        aLine, aCharacter, aMessage);
 }
 
 QString TTaxYear::RuntimeErrorText(int aLine, int aCharacter, const QString& aMessage) const
 {
-    return messageText("An runtime exception occurred in the Tax Year script of the Tax Table \"%s\" in the %s method "
+    return messageText("An runtime exception occurred in the Tax Year script in the %s method "
                        "(ID: %d; Description: %s). Line %d, Character %d: %s",
                        aLine, aCharacter, aMessage);
 }

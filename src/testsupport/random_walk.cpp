@@ -198,13 +198,26 @@ void RandomWalk::Run()
     connect(&keepAlive, &QTimer::timeout, this, [this] {
         if (!finished_ && lastStep_.elapsed() > 3000) {
             std::fprintf(stderr, "walk %llu: no step for 3 s; going on\n", static_cast<unsigned long long>(seed_));
-            QTimer::singleShot(kStepGapMs, this, [this] { step(); });
+            stepLater(kStepGapMs);
         }
     });
     lastStep_.start();
     keepAlive.start();
-    QTimer::singleShot(kStepGapMs, this, [this] { step(); });
+    stepLater(kStepGapMs);
     loop.exec();
+}
+
+void RandomWalk::stepLater(int ms)
+{
+    // A timer of the walk's own (a child of it): what holds the timers of a window back can tell
+    // the walk's apart.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
+        step();
+    });
+    timer->start(ms);
 }
 
 QString RandomWalk::Report() const
@@ -252,7 +265,7 @@ void RandomWalk::step()
     std::fflush(stderr);
     // The next step is due before this one is done: a step that opens a modal dialog or a menu
     // waits in the dialog's own event loop, where the walk goes on.
-    QTimer::singleShot(move.Perform ? kStepGapMs : kWaitMs, this, [this] { step(); });
+    stepLater(move.Perform ? kStepGapMs : kWaitMs);
     if (move.Perform) {
         ++performing_;
         move.Perform();
@@ -272,7 +285,7 @@ void RandomWalk::finish()
     if (((open && open->isVisible()) || performing_ > 0) && closingTime_.elapsed() < kClosingMs) {
         // A run in progress closes its own window once it has stopped: the next look is a
         // moment later.
-        QTimer::singleShot(kWaitMs, this, [this] { step(); });
+        stepLater(kWaitMs);
         if (open && open->isVisible())
             closeWhatIsOpen();
         return;

@@ -119,6 +119,7 @@ Q_SIGNALS:
 
 private:
     void step();
+    void stepLater(int ms);
     void finish();
     void closeWhatIsOpen();
     WalkMove planStep();

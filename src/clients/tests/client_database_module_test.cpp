@@ -168,6 +168,8 @@ TEST_F(ClientDatabaseModuleTest, SpouseRowsAreMadeAndDeletedOnlyAfterYes)
     module->SetHasSpouse(false);
     EXPECT_FALSE(module->HasSpouse());
     EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from PersonInfo where Client_Id=9 and Person_Type_Id=1")), 0);
+    // Both questions carry the warning sign: what goes cannot be brought back.
+    EXPECT_EQ(reporter.icons, (std::vector<core::MessageKind>{core::MessageKind::Warning, core::MessageKind::Warning}));
 }
 
 TEST_F(ClientDatabaseModuleTest, SaveCorrectsTheSpousesCopiesAndRefusesANamelessClient)

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,7 +52,8 @@ TfrmSetupWordLists::TfrmSetupWordLists(QWidget* owner) : TfrmSetupBase(owner)
     nav->addWidget(cancel);
     nav->addStretch();
     layout->addLayout(nav);
-    connect(add, &QPushButton::clicked, this, [this] { AppendWord(); });
+    connect(add, &QPushButton::clicked, this, [this] { InsertWord(grdWords->currentRow()); });
+    grdWords->installEventFilter(this);
     connect(del, &QPushButton::clicked, this, [this] { DeleteWord(grdWords->currentRow()); });
     connect(cancel, &QPushButton::clicked, this, [this] { showList(); });
     connect(comListType, &QComboBox::currentIndexChanged, this, [this] {
@@ -139,17 +141,33 @@ void TfrmSetupWordLists::gridToCopy()
             words->Items(i).SetWord(item->text());
 }
 
-void TfrmSetupWordLists::AppendWord()
+void TfrmSetupWordLists::AppendWord() { addWord(-1, S("New Item")); }
+
+void TfrmSetupWordLists::InsertWord(int aRow) { addWord(aRow, S("New Record")); }
+
+void TfrmSetupWordLists::addWord(int aRow, const QString& aText)
 {
     db::stored::TBaseWords* words = workingCopy();
     if (!words)
         return;
     grdWords->CommitCurrentEditor();
     gridToCopy();
-    words->Add(words->NextAvailableID(), S("New Item"));
+    const int row = aRow >= 0 && aRow < words->Count() ? aRow : words->Count();
+    words->Insert(row, words->NextAvailableID(), aText);
     showList();
-    grdWords->setCurrentCell(grdWords->rowCount() - 1, 1);
-    grdWords->editItem(grdWords->item(grdWords->rowCount() - 1, 1));
+    grdWords->setCurrentCell(row, 1);
+    grdWords->editItem(grdWords->item(row, 1));
+}
+
+// Down on the last row appends a word, as the grid's own append does.
+bool TfrmSetupWordLists::eventFilter(QObject* aWatched, QEvent* aEvent)
+{
+    if (aWatched == grdWords && aEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(aEvent)->key() == Qt::Key_Down &&
+        static_cast<QKeyEvent*>(aEvent)->modifiers() == Qt::NoModifier && grdWords->currentRow() == grdWords->rowCount() - 1) {
+        AppendWord();
+        return true;
+    }
+    return TfrmSetupBase::eventFilter(aWatched, aEvent);
 }
 
 void TfrmSetupWordLists::DeleteWord(int aRow)

@@ -32,9 +32,15 @@ public:
     QComboBox* ListType() const { return comListType; }
     QTableWidget* Words() const { return grdWords; }
     void AppendWord();
+    // A new word at aRow, the rows from there moving down; at the end when aRow is no row.
+    void InsertWord(int aRow);
     void DeleteWord(int aRow);
 
+protected:
+    bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
+    void addWord(int aRow, const QString& aText);
     void loadListTypes();
     void showList();
     db::stored::TBaseWords* workingCopy();

@@ -882,6 +882,11 @@ void TfrmChildDataBase::loadGridSettings()
     QStringList fields;
     core::MemIni* ini = agentIni();
     const int count = ini ? ini->ReadInteger(kGridSection, S("Count"), 0) : 0;
+    // Layouts an earlier grid left in the agent's settings go once a column choice of this one is stored.
+    if (count > 0)
+        for (const QString& section : ini->ReadSections())
+            if (section.contains(S("frmChildDataBase_dxdbgMasterTable"), Qt::CaseInsensitive))
+                ini->EraseSection(section);
     for (int i = 0; i < count; ++i) {
         const QString f = ini->ReadString(kGridSection, S("Column%1").arg(i), QString());
         // A stored field the dataset no longer has is skipped.

@@ -6,9 +6,12 @@
 #include "core/reporter.h"
 
 #include <QMetaObject>
+#include <QPointer>
 
 #include <exception>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace qarn::core {
 namespace {
@@ -33,13 +36,40 @@ void reportFailure(const QString& message)
         reportError(QStringLiteral("Error"), message);
 }
 
+struct THeldCall {
+    QPointer<QObject> Owner;
+    std::function<void()> Fn;
+};
+
+// Of the thread the calls run on (their owner's).
+thread_local int holds = 0;
+thread_local std::vector<THeldCall> held;
+
 } // namespace
+
+THoldQueuedCalls::THoldQueuedCalls() { ++holds; }
+
+THoldQueuedCalls::~THoldQueuedCalls()
+{
+    if (--holds > 0)
+        return;
+    // Queued again in their order, behind what is queued already: they run once the loop is back.
+    std::vector<THeldCall> calls;
+    calls.swap(held);
+    for (THeldCall& c : calls)
+        if (c.Owner)
+            QueueCall(c.Owner, std::move(c.Fn));
+}
 
 void QueueCall(QObject* owner, std::function<void()> fn)
 {
     QMetaObject::invokeMethod(
         owner,
-        [fn = std::move(fn)] {
+        [owner = QPointer<QObject>(owner), fn = std::move(fn)]() mutable {
+            if (holds > 0) {
+                held.push_back({owner, std::move(fn)});
+                return;
+            }
             try {
                 fn();
             } catch (const EQARNError& e) {

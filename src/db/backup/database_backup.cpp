@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/file_helpers.h"
+#include "core/file_use_lock.h"
 #include "core/format.h"
 #include "core/private_files.h"
 #include "core/program_files.h"
@@ -138,6 +139,12 @@ void TFBBackupData::execute(QString& aErrorMsg)
     cancelled_ = false;
     RemoveBackupLeftovers(DestFileName());
     RemoveTemporaryLeftovers(); // what restores and backups that were killed left there
+    // The embedded engine of another copy that has the file open holds it alone: said in plain
+    // words before anything is tried, not in the engine's.
+    if (DBServerName().isEmpty() && !core::FileReplacementLock(SourceFileName()).Held())
+        throw core::EQARNError(core::Format(QStringLiteral("The database \"%s\" is open in another copy of the program, which holds "
+                                                           "it alone while it works with it. Close the program there, then back up."),
+                                            {QDir::toNativeSeparators(SourceFileName())}));
     // Everything is written under working names beside the destination; the series is only
     // rotated once the new archive is whole, so a run that is stopped leaves the copies as they were.
     const QString working = BackupWorkingName(DestFileName());

@@ -20,6 +20,13 @@ TQARNWord& TBaseWords::Add(int aID, const QString& aWord)
     return *FItems.back();
 }
 
+TQARNWord& TBaseWords::Insert(int aIndex, int aID, const QString& aWord)
+{
+    if (aIndex < 0 || aIndex >= Count())
+        return Add(aID, aWord);
+    return **FItems.insert(FItems.begin() + aIndex, std::make_unique<TQARNWord>(aID, aWord));
+}
+
 bool TBaseWords::IDExists(int aID) const
 {
     for (const auto& w : FItems)

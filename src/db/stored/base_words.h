@@ -38,6 +38,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TQARNWord& Items(int aIndex) const { return *FItems.at(aIndex); }
     TQARNWord& Add(int aID, const QString& aWord);
+    // At aIndex, or at the end when aIndex lies outside the list.
+    TQARNWord& Insert(int aIndex, int aID, const QString& aWord);
     void Delete(int aIndex) { FItems.erase(FItems.begin() + aIndex); }
     void Clear() { FItems.clear(); }
     bool IDExists(int aID) const;

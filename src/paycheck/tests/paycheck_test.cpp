@@ -167,6 +167,20 @@ TEST_F(PaycheckTest, StateWithholdingIsNeverNegative)
     EXPECT_GT(checked, 40);
 }
 
+TEST_F(PaycheckTest, FICAAndMedicareAreNeverNegative)
+{
+    // A Section 125 deduction above the pay leaves no wages subject to FICA or Medicare.
+    p.SetIncome(Dollars(500));
+    p.SetSec125(Dollars(600));
+    using M = qarn::settings::TFICACalcMethod;
+    for (M method : {M::fcmPaycheckIncome, M::fcmAverage, M::fcmUseYTDIncome}) {
+        config.FICACalcMethod = method;
+        p.Invalidate();
+        EXPECT_EQ(p.FICACalc(), Money()) << static_cast<int>(method);
+        EXPECT_EQ(p.MedicareCalc(), Money()) << static_cast<int>(method);
+    }
+}
+
 TEST_F(PaycheckTest, GrossToTakeHomeWithPlansStateAndLocalTax)
 {
     er->SetStateTaxTableID(113); // New York 2026: 52,000 single is 2,243.40 a year

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/number_text.h"
+#include "core/ui/edit_validate.h"
 #include "core/ui/menu_alignment.h"
 #include "core/ui/modal_background.h"
 #include "paycheck/paycheck_print.h"
@@ -25,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace qarn::paycheck::ui {
 
 using IT = TPaycheckIllustrationType;
@@ -34,6 +37,33 @@ namespace {
 const QString kNA = QStringLiteral("N/A");
 QString fed1040ValuesDollars(Money v) { return core::Format(QStringLiteral("%.0m"), {v}); }
 QString fed1040ValuesPercent(double v) { return core::TrimmedPercent(v, 1); }
+
+// The proposed refund in whole dollars as the current one reads ("-$1,662" for a payment); a
+// "$" prefix would put the minus after it. Typed text may carry "$", separators and the sign.
+class TRefundEdit : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QString textFromValue(double aValue) const override { return fed1040ValuesDollars(Money::fromDouble(std::round(aValue))); }
+    double valueFromText(const QString& aText) const override { return locale().toDouble(number(aText)); }
+    QValidator::State validate(QString& aInput, int&) const override
+    {
+        const QString n = number(aInput);
+        if (n.isEmpty() || n == QLatin1String("-"))
+            return QValidator::Intermediate;
+        bool ok = false;
+        const double v = locale().toDouble(n, &ok);
+        if (!ok || n.contains(locale().decimalPoint()))
+            return QValidator::Invalid;
+        return v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    QString number(QString aText) const
+    {
+        aText.remove(QLatin1Char('$')).remove(locale().groupSeparator()).remove(QLatin1Char(' '));
+        return aText;
+    }
+};
 
 // Line captions, also the keys of the lines.
 const QString kStatus = QStringLiteral("Federal Status/Exemptions");
@@ -192,11 +222,10 @@ Tframe1040Values::Tframe1040Values(QWidget* aOwner, TFed1040Calcs& aFedCalcs) : 
                              kNetTaxable, kWithheld, kTaxDue, kCredit, kSavers, kRefund, kRefundChange})
         addLine(g, c, c == kClientIncome || c == kSpouseIncome);
     // The proposed refund is typed in place of its text.
-    FRefund = new QDoubleSpinBox(FMainGroup);
+    FRefund = new TRefundEdit(FMainGroup);
     FRefund->setRange(-99999999, 99999999);
     FRefund->setDecimals(0);
-    FRefund->setPrefix(QStringLiteral("$"));
-    FRefund->setGroupSeparatorShown(true);
+    core::SetOwnValidate(FRefund);
     FRefund->setButtonSymbols(QAbstractSpinBox::NoButtons);
     FRefund->setAlignment(Qt::AlignRight);
     FRefund->setKeyboardTracking(false);
@@ -352,7 +381,6 @@ void Tframe1040Values::AssignAll()
     FdsTiers->CurrBracket = &cur.TaxTiers();
     FdsTiers->PropBracket = &prop.TaxTiers();
     FdsTiers->ProposedCaption = IllustrationName(FProposedScenario);
-    FProposedHead->setText(QStringLiteral("<b>%1</b>").arg(IllustrationName(FProposedScenario).toHtmlEscaped()));
     // An estimate worked from an earlier year's table (the calendar has passed it) says so.
     const QString older = FFedCalcs.TableNote();
     FMainGroup->setTitle(older.isEmpty() ? QStringLiteral("Federal 1040 Calculations")

@@ -96,6 +96,7 @@ public:
     QDoubleSpinBox* RefundEditor() const { return FRefund; }
     QCheckBox* UseYTDBox() const { return FUseYTD; }
     QLabel* YTDNote() const { return FYTDNote; }
+    QLabel* ProposedHeader() const { return FProposedHead; }
     QGroupBox* ContributionsGroup() const { return FContribGroup; }
     QGroupBox* TopBracketGroup() const { return FTopGroup; }
     QGroupBox* BracketGroup() const { return FBracketGroup; }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,26 @@ namespace qarn::paycheck::ui {
 Money EditorMoney(double aValue) { return Money::fromDouble(aValue); }
 
 namespace {
+// The value cells of the deduction items: shown as dollars and cents (the plain grid shows six
+// figures, so 12,345.67 read "12,345.7"), typed within the item's limits.
+class TDeductValueDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& aValue, const QLocale&) const override
+    {
+        return core::Format(QStringLiteral("%.2m"), {Money::fromDouble(aValue.toDouble())});
+    }
+    QWidget* createEditor(QWidget* aParent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QDoubleSpinBox(aParent);
+        e->setRange(-9999.99, 999999.99);
+        e->setDecimals(2);
+        e->setGroupSeparatorShown(true);
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return e;
+    }
+};
+
 QDialogButtonBox* okCancel(QDialog* d, const QString& ok = QStringLiteral("&OK"))
 {
     auto* box = new QDialogButtonBox(d);
@@ -63,6 +84,7 @@ TfrmPaycheckValues::TfrmPaycheckValues(QWidget* aOwner) : TPaycheckPopupDialog(a
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);
+    grid_->setItemDelegateForColumn(1, new TDeductValueDelegate(grid_));
     core::ui::SelectAllEditsTheCell(grid_);
     lay->addWidget(grid_);
     total_ = new QLabel(this);
@@ -288,7 +310,7 @@ TfrmSummerPay::TfrmSummerPay(QWidget* aOwner) : QDialog(aOwner)
                             "457",         "Federal && State Taxes", "Local Taxes", "After-Tax Deductions"};
     static const int tags[] = {1, 2, 3, 3, 3, 4, 4, 5};
     for (int i = 0; i < 8; ++i) {
-        after_[i] = new QCheckBox(QString::fromLatin1(afters[i]).replace(QLatin1String("&&"), QLatin1String("&")), after);
+        after_[i] = new QCheckBox(QString::fromLatin1(afters[i]), after);
         after_[i]->setProperty("tag", tags[i]);
         al->addWidget(after_[i]);
         connect(after_[i], &QCheckBox::toggled, this, [this, i] { cascade(i); });

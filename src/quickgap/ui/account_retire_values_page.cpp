@@ -1,5 +1,6 @@
 #include "quickgap/ui/account_retire_values_page.h"
 
+#include "clients/ui/calculate_form.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
@@ -259,5 +260,10 @@ bool TfrmAccountValuesAtRetirement::GetReportGraphic(core::TQARNReportGraphic& a
 }
 
 std::vector<report::DataPipeline*> TfrmAccountValuesAtRetirement::ReportPipelines() const { return {FPictures.get()}; }
+
+void TfrmAccountValuesAtRetirement::GetCapture(clients::TCaptureList& aCapture)
+{
+    aCapture.Add(FFrame.View, QStringLiteral("Accounts at Retirement"));
+}
 
 } // namespace qarn::quickgap

@@ -24,6 +24,7 @@ public:
     TfrmAccountValuesAtRetirement(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
                                   TdmDBCalcs* aDBCalcs);
     ~TfrmAccountValuesAtRetirement() override;
+    void GetCapture(clients::TCaptureList& aCapture) override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aPrinting) override;

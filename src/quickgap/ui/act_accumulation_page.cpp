@@ -1,5 +1,6 @@
 #include "quickgap/ui/act_accumulation_page.h"
 
+#include "clients/ui/calculate_form.h"
 #include "engine/pre_retire_values.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/retire_account.h"
@@ -176,6 +177,14 @@ void TframeActAccumulationValues::hideEvent(QHideEvent* aEvent)
         SetDirty(true);
     }
     TfrmDBCalcBaseFrame::hideEvent(aEvent);
+}
+
+void TframeActAccumulationValues::GetCapture(clients::TCaptureList& aCapture)
+{
+    if (lgCalcs->currentWidget() == FframeChart)
+        aCapture.Add(FframeChart, QStringLiteral("Account Accumulations (Chart)"));
+    else
+        aCapture.Add(FframeGrids, QStringLiteral("Account Accumulations (Grid)"));
 }
 
 } // namespace qarn::quickgap

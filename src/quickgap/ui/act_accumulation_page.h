@@ -32,6 +32,7 @@ public:
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;
+    void GetCapture(clients::TCaptureList& aCapture) override;
     void Display() override;
     void DeactivatePage() override;
     void LoadSettings() override;

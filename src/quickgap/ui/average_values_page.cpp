@@ -1,5 +1,6 @@
 #include "quickgap/ui/average_values_page.h"
 
+#include "clients/ui/calculate_form.h"
 #include "core/format.h"
 #include "core/mem_ini.h"
 #include "core/number_text.h"
@@ -432,5 +433,7 @@ bool TfrmDBCalcAverageValues::GetReportGraphic(core::TQARNReportGraphic& aRG)
 }
 
 std::vector<report::DataPipeline*> TfrmDBCalcAverageValues::ReportPipelines() const { return {FPictures.get()}; }
+
+void TfrmDBCalcAverageValues::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(FFrame.View, QStringLiteral("Average Values")); }
 
 } // namespace qarn::quickgap

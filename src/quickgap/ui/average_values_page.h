@@ -22,6 +22,7 @@ public:
     TfrmDBCalcAverageValues(QWidget* aOwner, engine::TRetireCalcs& aRetireCalcs, TdmFedPenData& aPenData, bool aAdvanced,
                             TdmDBCalcs* aDBCalcs);
     ~TfrmDBCalcAverageValues() override;
+    void GetCapture(clients::TCaptureList& aCapture) override;
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aPrinting) override;

@@ -132,6 +132,12 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     typeRow->addWidget(icbChangesEventType);
     typeRow->addStretch();
     detail->addLayout(typeRow);
+    // The grid's one band, over its column headers.
+    auto* band = new QLabel(QStringLiteral("Future Changes in Contributions"), lgDetail);
+    band->setObjectName(QStringLiteral("lblContribChangesBand"));
+    band->setAlignment(Qt::AlignCenter);
+    band->setFrameShape(QFrame::StyledPanel);
+    detail->addWidget(band);
     grdContribChanges = new QTableView(lgDetail);
     grdContribChanges->setObjectName(QStringLiteral("grdContribChanges"));
     grdContribChanges->setModel(FChangeRows);
@@ -140,6 +146,11 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     grdContribChanges->setMinimumSize(330, 130);
     detail->addWidget(grdContribChanges);
     auto* nav = new QHBoxLayout;
+    // Insert and Append both add the new change at the end: the grid keeps the events' order.
+    auto* insert = new QToolButton(lgDetail);
+    insert->setObjectName(QStringLiteral("btnInsertChange"));
+    insert->setText(QStringLiteral("Insert"));
+    insert->setToolTip(QStringLiteral("Insert"));
     auto* append = new QToolButton(lgDetail);
     append->setObjectName(QStringLiteral("btnAppendChange"));
     append->setText(QStringLiteral("+"));
@@ -148,15 +159,17 @@ void TSavingsActContribLayoutEditor::createControls(QWidget* aGroup)
     remove->setObjectName(QStringLiteral("btnDeleteChange"));
     remove->setText(QStringLiteral("-"));
     remove->setToolTip(QStringLiteral("Delete"));
+    nav->addWidget(insert);
     nav->addWidget(append);
     nav->addWidget(remove);
     nav->addStretch();
     detail->addLayout(nav);
     FForm->addRow(lgDetail);
-    connect(append, &QToolButton::clicked, this, [this] {
-        const int row = FChangeRows->AppendRecord();
-        grdContribChanges->setCurrentIndex(FChangeRows->index(row, 0));
-    });
+    for (QToolButton* add : {insert, append})
+        connect(add, &QToolButton::clicked, this, [this] {
+            const int row = FChangeRows->AppendRecord();
+            grdContribChanges->setCurrentIndex(FChangeRows->index(row, 0));
+        });
     connect(remove, &QToolButton::clicked, this, [this] { FChangeRows->DeleteRecord(grdContribChanges->currentIndex().row()); });
     connect(FChangeRows, &QAbstractItemModel::modelReset, this, [this] { changed(); });
 

@@ -1,6 +1,7 @@
 #include "quickgap/ui/db_calc_base_frame.h"
 
 #include "clients/client_data_store.h"
+#include "clients/ui/calculate_form.h"
 #include "db/db_dataset.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace qarn::quickgap {
+
+void TfrmDBCalcBaseFrame::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(this, PageClass()->PageDisplayName()); }
 
 QString TDBCalcPageClassInfo::PageDisplayName() const
 {

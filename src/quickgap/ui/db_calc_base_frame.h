@@ -18,6 +18,9 @@
 namespace qarn::engine {
 class TRetireCalcs;
 }
+namespace qarn::clients {
+class TCaptureList;
+}
 namespace qarn::report {
 class DataPipeline;
 }
@@ -132,6 +135,9 @@ public:
     virtual std::vector<report::DataPipeline*> ReportPipelines() const { return {}; }
     // Whether a template of the page's report with these properties prints.
     virtual bool ShowReport(const QStringList& aProperties) { return true; }
+    // What a screen capture offers of the page; the whole page under its name unless the page
+    // names its own parts.
+    virtual void GetCapture(clients::TCaptureList& aCapture);
     virtual void Shutdown() {}
     virtual void ConfigureMenus() {}
     virtual void SkinChanged() {}

@@ -1,5 +1,6 @@
 #include "quickgap/ui/db_option_at_ages_page.h"
 
+#include "clients/ui/calculate_form.h"
 #include "core/format.h"
 #include "core/ui/auto_hide_panel.h"
 #include "core/ui/chart_capture.h"
@@ -606,5 +607,7 @@ QStringList TfrmDBCalcDBOptionAtAges::RowTexts() const
     }
     return out;
 }
+
+void TfrmDBCalcDBOptionAtAges::GetCapture(clients::TCaptureList& aCapture) { aCapture.Add(grdInfo, QStringLiteral("Options at Ages")); }
 
 } // namespace qarn::quickgap

@@ -30,6 +30,7 @@ public:
     static TfrmDBCalcBaseFrameClass ClassInfo();
     TfrmDBCalcBaseFrameClass PageClass() const override { return ClassInfo(); }
     void UpdateDisplay(bool aState) override;
+    void GetCapture(clients::TCaptureList& aCapture) override;
     void LoadSettings() override;
     void SetDirty(bool aValue) override;
     // Copies the grid of every person with a defined-benefit plan into the print data.

@@ -8,22 +8,28 @@ TOverviewValueGrid::TOverviewValueGrid(QWidget* aParent, const QString& aName, c
     : QTableWidget(0, aValueColumns + 1, aParent)
 {
     setObjectName(aName);
-    if (aHeaders.isEmpty())
-        horizontalHeader()->hide();
-    else
-        setHorizontalHeaderLabels(aHeaders);
+    SetColumns(aHeaders, aValueColumns);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c <= aValueColumns; ++c)
-        horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     horizontalHeader()->setMinimumSectionSize(110);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+}
+
+void TOverviewValueGrid::SetColumns(const QStringList& aHeaders, int aValueColumns)
+{
+    setColumnCount(aValueColumns + 1);
+    horizontalHeader()->setVisible(!aHeaders.isEmpty());
+    setHorizontalHeaderLabels(aHeaders);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c <= aValueColumns; ++c) {
+        horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        setColumnHidden(c, false);
+    }
 }
 
 int TOverviewValueGrid::AddRow(const QString& aCaption, const QStringList& aValues)
@@ -37,6 +43,14 @@ int TOverviewValueGrid::AddRow(const QString& aCaption, const QStringList& aValu
         setItem(r, c, item);
     }
     return r;
+}
+
+int TOverviewValueGrid::AddResultRow(const QString& aCaption, const QString& aValue)
+{
+    QStringList values;
+    for (int c = 2; c < columnCount(); ++c)
+        values << QString();
+    return AddRow(aCaption, values << aValue);
 }
 
 QString TOverviewValueGrid::Value(const QString& aCaption, int aColumn) const

@@ -708,7 +708,7 @@ void TfrmPensionOverview::UpdateDisplay(bool aState)
     if (showDC)
         UpdateDCAct(WorkingWith(), dc);
     else if (db)
-        UpdateDBAct(person, *db);
+        UpdateDBAct(*db);
     switchConfigPanel(planType);
     UpdateActMsgs();
     UpdatePlanNotes(person);
@@ -857,7 +857,7 @@ void TfrmPensionOverview::UpdateDCAct(TClientSpouse aCS, engine::TDCAccount* aDC
                                                         settings::Config()->Get<settings::TPensionConfig>().AddSavingsFreq));
 }
 
-void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aAct)
+void TfrmPensionOverview::UpdateDBAct(engine::TDBAccount& aAct)
 {
     aAct.ensure();
     grdDBCalc_->Clear();
@@ -875,21 +875,38 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
         if (manual)
             putManualFASEditor(row, aAct.FASManual());
     };
-    if (kind == plans::TDBPlanCreditingMethod::dbcmISS) {
+    // The integration block is a table: each tier's salary, crediting, years of service and value.
+    const bool integrated = kind == plans::TDBPlanCreditingMethod::dbcmISS;
+    if (integrated)
+        grdDBCalc_->SetColumns({QString(), fasTerm, creditTerm, QStringLiteral("Years of Service"), QStringLiteral("Value")}, 4);
+    else
+        grdDBCalc_->SetColumns({}, 1);
+    if (integrated) {
         engine::TDBActISSCrediting& ssil = aAct.SSIL();
         grdDBCalc_->AddRow(QStringLiteral("Social Security Integration Level"), {overviewMoney(ssil.SSIL())});
         addFAS(QStringLiteral("%1 (%2 Years)").arg(fasTerm).arg(crediting ? crediting->FASYears() : 0));
-        grdDBCalc_->AddRow(
-            SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
-                                 aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS) : QString()),
-            {overviewMoney(ssil.BelowValue())});
-        grdDBCalc_->AddRow(QStringLiteral("Above SSIL"), {overviewMoney(ssil.AboveValue())});
-        grdDBCalc_->AddRow(QStringLiteral("Total Annual Value"), {overviewMoney(aAct.PrePenaltyValue())});
+        // With annual crediting the tiers show their percents beside the years of service.
+        const bool annual = aAct.UseAnnualCrediting();
+        grdDBCalc_->setColumnHidden(3, !annual);
+        const QString yos = annual ? core::TrimmedValue(ssil.YOS(), 4) : QString();
+        auto tier = [&](const QString& aCaption, Money aIncome, double aPercent, double aFactor, Money aValue) {
+            const QString pct = annual ? core::TrimmedPercent(aPercent, 4) : core::Format(QStringLiteral("%.4f%%"), {aFactor});
+            grdDBCalc_->AddRow(aCaption, {overviewMoney(aIncome), pct, yos, overviewMoney(aValue)});
+        };
+        tier(SSILFirstTierCaption(crediting->SSIL.FirstTierMethod,
+                                  aAct.DBPlan() ? aAct.DBPlan()->Terms().TermAbbr(plans::TDBPlanTerminology::dbptFAS) : QString()),
+             ssil.BelowIncome(), ssil.BelowPercent, ssil.CreditingFactorBelow, ssil.BelowValue());
+        tier(QStringLiteral("Above SSIL"), ssil.AboveIncome(), ssil.AbovePercent, ssil.CreditingFactorAbove, ssil.AboveValue());
+        grdDBCalc_->AddResultRow(QStringLiteral("Total Annual Value"), overviewMoney(aAct.PrePenaltyValue()));
     } else if (kind != plans::TDBPlanCreditingMethod::dbcmNone) {
         addFAS(fasTerm);
         if (aAct.UseAnnualCrediting() && !aAct.MaxPercentCreditingUsed()) {
-            grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.AnnualCrediting(), 4)});
-            grdDBCalc_->AddRow(QStringLiteral("Years of Service"), {core::TrimmedValue(aPerson.RetireYOS(), 4)});
+            // The benefit multiplies by the account's crediting years, added crediting years included.
+            const QString total = QStringLiteral("Total Crediting: ") + core::TrimmedPercent(aAct.CreditingValue(), 4);
+            const int pct = grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.AnnualCrediting(), 4)});
+            const int yos = grdDBCalc_->AddRow(QStringLiteral("Years of Service"), {core::TrimmedValue(aAct.CreditingYOS(), 4)});
+            for (int row : {pct, yos})
+                grdDBCalc_->item(row, 1)->setToolTip(total);
         } else {
             grdDBCalc_->AddRow(creditTerm, {core::TrimmedPercent(aAct.CreditingValue(), 4)});
         }
@@ -900,29 +917,29 @@ void TfrmPensionOverview::UpdateDBAct(engine::TRetirePerson& aPerson, engine::TD
     bool adjusted = false;
     engine::TDBEarlyRetire& early = aAct.EarlyRetire();
     if (early.IsEarly() && early.PenaltyValue() > Money()) {
-        grdDBCalc_->AddRow(QStringLiteral("Penalty of %1 for Retiring %2 Months Early")
-                               .arg(core::TrimmedPercent(early.PenaltyPercent(), 4))
-                               .arg(early.MonthsEarly()),
-                           {overviewMoney(early.PenaltyValue())});
+        grdDBCalc_->AddResultRow(QStringLiteral("Penalty of %1 for Retiring %2 Months Early")
+                                     .arg(core::TrimmedPercent(early.PenaltyPercent(), 4))
+                                     .arg(early.MonthsEarly()),
+                                 overviewMoney(early.PenaltyValue()));
         adjusted = true;
     }
     // A reduction of the benefit a plan's calculation applies (a lump sum taken at retirement).
     if (const engine::TDBReduceAccount& reduction = aAct.ReductionPrompt(); reduction.Visible()) {
-        grdDBCalc_->AddRow(reduction.Text, {overviewMoney(reduction.Value)});
+        grdDBCalc_->AddResultRow(reduction.Text, overviewMoney(reduction.Value));
         adjusted = true;
     }
     engine::TDBActBaseOption* primary = aAct.PrimaryOption();
     if (primary && primary->HasDivorceReduction()) {
-        grdDBCalc_->AddRow(QStringLiteral("Divorce Reduction"),
-                           {overviewMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L))});
+        grdDBCalc_->AddResultRow(QStringLiteral("Divorce Reduction"),
+                                 overviewMoney(core::MoneyRoundCurrency(primary->MonthlyDivorceReduct() * 12.0L)));
         adjusted = true;
     }
     if (primary && (adjusted || core::CurrencyDiffers(primary->AnnualValue(), aAct.PrePenaltyValue())))
-        grdDBCalc_->AddRow(QStringLiteral("Calculated Annual Value for ") + primary->Name(), {overviewMoney(primary->AnnualValue())});
+        grdDBCalc_->AddResultRow(QStringLiteral("Calculated Annual Value for ") + primary->Name(), overviewMoney(primary->AnnualValue()));
     for (int i = 0; i < aAct.CashActs().Count(); ++i) {
         engine::TDBCashAccount& cash = aAct.CashActs().Items(i);
         if (cash.Active() && cash.HasRetireBalance())
-            grdDBCalc_->AddRow(overviewCashCaption(cash.Name()), {overviewMoney(cash.RetireBalance())});
+            grdDBCalc_->AddResultRow(overviewCashCaption(cash.Name()), overviewMoney(cash.RetireBalance()));
     }
     grdDBCalc_->FitHeight();
     btnFASMethod_->setText(fasTerm + QStringLiteral(" Calculation Method..."));

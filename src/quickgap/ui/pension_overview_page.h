@@ -91,7 +91,7 @@ public:
     void ResetCustomization();
 
     // The defined-benefit block for the account as it stands, without recalculating a clean account.
-    void UpdateDBAct(engine::TRetirePerson& aPerson, engine::TDBAccount& aDBAct);
+    void UpdateDBAct(engine::TDBAccount& aDBAct);
 
 private:
     bool IsDBPlan() const;

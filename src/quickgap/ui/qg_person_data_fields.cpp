@@ -375,11 +375,12 @@ void TQGPersonDataFields::createEditors()
     btnYOSMethod = menuButton(p, name("btnYOSMethod"), nullptr);
     addRow(plan, QStringLiteral("Entered Plan Date"), withButton(dteDOE, btnYOSMethod));
     core::ConfigDateEditCheck(dteDOE, QStringLiteral("Entered Plan Date"));
+    QFormLayout* yos = addGroup(plan, QStringLiteral("lgYOSForDate"), QStringLiteral("Years-of-Service (YOS) for Date"), &lgYOSForDate);
     curYOSThroughDate = MakeNumberEdit(p, name("curYOSThroughDate"), 2, 0, 99.99, {}, {}, 50);
-    addRow(plan, QStringLiteral("# of YOS"), curYOSThroughDate);
+    addRow(yos, QStringLiteral("# of YOS"), curYOSThroughDate);
     dteYOSDate = new TQGDateEdit(p, name("dteYOSDate"), false, core::EncodeDate(1950, 1, 1), core::Clock::today());
     btnYOSDateMethod = menuButton(p, name("btnYOSDateMethod"), nullptr);
-    addRow(plan, QStringLiteral("Date YOS Completed"), withButton(dteYOSDate, btnYOSDateMethod));
+    addRow(yos, QStringLiteral("Date YOS Completed"), withButton(dteYOSDate, btnYOSDateMethod));
     // The plan's warning on the date of employment stands under the dates, as its own row.
     lliDOEPlanWarning = new core::ui::TFixedWidthWrappedLabel(200, p);
     lliDOEPlanWarning->setObjectName(name("lliDOEPlanWarning"));
@@ -1575,8 +1576,7 @@ void TQGPersonDataFields::UpdateControls()
     // The button shows whether it opens the method menu (a plan that takes years through a date)
     // or goes straight to the plan history.
     btnYOSMethod->setArrowType(PlanFacts().AcceptsDateYOS ? Qt::DownArrow : Qt::NoArrow);
-    setRow(curYOSThroughDate, v.YOSForDate);
-    setRow(dteYOSDate->parentWidget(), v.YOSForDate);
+    lgYOSForDate->setVisible(v.YOSForDate);
     lgDBPlanFields->setVisible(v.DBGroup && (v.DBSpousesDOB || v.DBAddFunds || v.DBAddYOSCrediting || v.DBAddYOSQualifying));
     setRow(dteDBSpousesDOB, v.DBSpousesDOB);
     setRow(curDBAddFunds, v.DBAddFunds);

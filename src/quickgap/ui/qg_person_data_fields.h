@@ -268,6 +268,7 @@ private:
     QDoubleSpinBox* curYOSThroughDate = nullptr;
     TQGDateEdit* dteYOSDate = nullptr;
     QToolButton* btnYOSDateMethod = nullptr;
+    QGroupBox* lgYOSForDate = nullptr;
     QGroupBox* lgDBPlanFields = nullptr;
     TQGDateEdit* dteDBSpousesDOB = nullptr;
     QDoubleSpinBox* curDBAddFunds = nullptr;

@@ -842,7 +842,7 @@ void TfrmQuickGap::GetCapture(clients::TCaptureList& aCapture)
     aCapture.Add(pgcMain->widget(0), QStringLiteral("Quick Gap"));
     aCapture.Add(FframeDataEntry, QStringLiteral("Quick Gap Values"));
     if (FframeLastCalcPage)
-        aCapture.Add(FframeLastCalcPage, FframeLastCalcPage->PageClass()->PageDisplayName());
+        FframeLastCalcPage->GetCapture(aCapture);
 }
 
 void TfrmQuickGap::SetInputVisible(bool aVisible) { pnlInputs->setVisible(aVisible); }

@@ -1,5 +1,6 @@
 #include "quickgap/ui/retirement_years_page.h"
 
+#include "clients/ui/calculate_form.h"
 #include "core/mem_ini.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_depth.h"
@@ -609,6 +610,12 @@ bool TfrmDBCalcRetirementYears::DrawReportGraphic(const QString& aName, QPainter
     }
     restore();
     return true;
+}
+
+void TfrmDBCalcRetirementYears::GetCapture(clients::TCaptureList& aCapture)
+{
+    aCapture.Add(lgTabs->currentWidget(),
+                 gridTabActive() ? QStringLiteral("Retirement Years (Grid)") : QStringLiteral("Retirement Years (Chart)"));
 }
 
 } // namespace qarn::quickgap

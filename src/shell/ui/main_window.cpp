@@ -6,7 +6,9 @@
 #include "clients/ui/edit_owner_tracking.h"
 #include "clients/ui/employer_editor.h"
 #include "core/command_line.h"
+#include "core/file_helpers.h"
 #include "core/private_files.h"
+#include "core/program_files.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
@@ -43,6 +45,7 @@
 #include "shell/help_topics.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/quick_access_toolbar.h"
+#include "shell/status_bar_texts.h"
 #include "shell/ui/client_banner.h"
 #include "shell/ui/file_view.h"
 #include "shell/ui/help_viewer.h"
@@ -287,6 +290,8 @@ void TfrmMaster::buildUi()
     backdrop_->installEventFilter(this);
     mdi_->viewport()->installEventFilter(this);
     status_ = new TMainStatusBar(work);
+    // Pointing at the bar shows the version and the program's date as the status text.
+    status_->setStatusTip(StatusHintText(core::GetAppVersionText(), core::GetExeFileDate()));
     workLayout->addWidget(status_);
     stack_->addWidget(work);
     fileView_ = new TFileView(stack_);

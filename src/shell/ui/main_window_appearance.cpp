@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace qarn::shell {
 namespace {
@@ -66,14 +67,17 @@ void TfrmMaster::buildAppearanceTab()
     auto* ribbonGroup = ribbon_->AddGroup(appearanceTab_, QStringLiteral("Ribbon"));
     ribbonStyle_ = new QComboBox;
     ribbonStyle_->setObjectName(QStringLiteral("cbRibbonStyle"));
-    ribbonStyle_->addItems({QStringLiteral("Office 2007"), QStringLiteral("Office 2010"), QStringLiteral("Office 2013"),
-                            QStringLiteral("Office 2016"), QStringLiteral("Office 2016 Tablet"), QStringLiteral("Office 2019"),
-                            QStringLiteral("Office 365")});
+    // Each entry carries its stored style value; the tablet style (4) is not offered.
+    using settings::TRibbonBarStyle;
+    for (const auto& [text, style] : {std::pair{"2007", TRibbonBarStyle::rs2007}, std::pair{"2010", TRibbonBarStyle::rs2010},
+                                      std::pair{"2013", TRibbonBarStyle::rs2013}, std::pair{"2016", TRibbonBarStyle::rs2016},
+                                      std::pair{"2019", TRibbonBarStyle::rs2019}, std::pair{"Office 365", TRibbonBarStyle::rsOffice365}})
+        ribbonStyle_->addItem(QLatin1String(text), static_cast<int>(style));
     ribbonGroup->AddWidget(ribbonStyle_, QStringLiteral("Style"));
     connect(ribbonStyle_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (FOpeningProgram || FUpdatingRibbonControls || index < 0)
             return;
-        settings::QARNUISettings().RibbonBarStyle = static_cast<settings::TRibbonBarStyle>(index);
+        settings::QARNUISettings().RibbonBarStyle = static_cast<TRibbonBarStyle>(ribbonStyle_->itemData(index).toInt());
         ApplyLookAndFeel();
     });
     auto* minimize = appearanceCheckAction(addAction(QStringLiteral("actMinimizeRibbon"), QStringLiteral("Minimize Ribbon Bar")));
@@ -212,7 +216,7 @@ void TfrmMaster::UpdateRibbonTabControls()
         // A stored skin this machine does not have shows as the one in use.
         const int skin = skinGallery_->findText(ui.SkinName, Qt::MatchFixedString);
         skinGallery_->setCurrentIndex(skin >= 0 ? skin : skinGallery_->findText(core::SkinColorMgr().SkinName(), Qt::MatchFixedString));
-        ribbonStyle_->setCurrentIndex(static_cast<int>(ui.RibbonBarStyle));
+        ribbonStyle_->setCurrentIndex(ribbonStyle_->findData(static_cast<int>(ui.RibbonBarStyle)));
         Action(QStringLiteral("actRibbonForm"))->setChecked(ui.SupportNonClientDrawing);
         Action(QStringLiteral("actMinimizeRibbon"))->setChecked(!ribbon_->TabGroupsVisible());
         Action(QStringLiteral("actShowStatusBar"))->setChecked(!status_->isHidden());

@@ -4,6 +4,7 @@
 #include "core/reporter.h"
 #include "core/text_literal.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/ui_queue.h"
 #include "db/db_access.h"
 #include "db/db_dataset.h"
 #include "platform/report/data_pipeline.h"
@@ -107,8 +108,7 @@ void TfrmMaster::RequestPrint()
 {
     // After the requesting event has returned (a working window's own Print button closes its
     // dialog first).
-    QMetaObject::invokeMethod(
-        this, [this] { PrintReports(); }, Qt::QueuedConnection);
+    core::QueueCall(this, [this] { PrintReports(); });
 }
 
 bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->currentWidget() == printHost_; }

@@ -173,7 +173,7 @@ TEST(TaxedPaycheck, AScriptsOwnNotationsKeepTheirPlaceAmongTheCalculationsLines)
     }
 }
 
-TEST(TaxedPaycheck, FailingScriptsNameTableYearAndLine)
+TEST(TaxedPaycheck, FailingScriptsNameTheYearAndLine)
 {
     qarn::core::CollectingReporter collect;
     qarn::core::setReporter(&collect);
@@ -189,8 +189,9 @@ TEST(TaxedPaycheck, FailingScriptsNameTableYearAndLine)
         run(p, 550, 1000);
         FAIL() << "a script that does not compile must not give a tax";
     } catch (const qarn::core::EQARNError& e) {
-        EXPECT_TRUE(e.message().contains("Tax Table \"Broken (550)\"")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("ID: 55026; Description: 2026). Line 5")) << e.message().toStdString();
+        // The year's ID holds the table's (550), so the text needs no table name.
+        EXPECT_TRUE(e.message().startsWith("A compiler exception occurred in the Tax Year script in the ")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("(ID: 55026; Description: 2026). Line 5")) << e.message().toStdString();
     }
     ASSERT_EQ(collect.messages().size(), 1u);
     EXPECT_EQ(collect.messages()[0].title, "Compiler Exception in TMS Tax Year");
@@ -200,8 +201,7 @@ TEST(TaxedPaycheck, FailingScriptsNameTableYearAndLine)
         run(p, 551, 1000);
         FAIL() << "a script that fails at run time must not give a tax";
     } catch (const qarn::core::EQARNError& e) {
-        EXPECT_TRUE(e.message().startsWith("An runtime exception occurred in the Tax Year script of the Tax Table \"Failing (551)\" "
-                                           "in the BeforeCalculate method (ID: 55126"))
+        EXPECT_TRUE(e.message().startsWith("An runtime exception occurred in the Tax Year script in the BeforeCalculate method (ID: 55126"))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("Line 6")) << e.message().toStdString();
     }

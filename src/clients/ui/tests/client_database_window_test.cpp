@@ -67,6 +67,20 @@ QAction* actionNamed(QMenu* menu, const QString& text)
 
 class ClientDatabaseWindowTest : public ::testing::Test {
 protected:
+    // The word-list page on "Keywords", shown and active as the adviser has it.
+    static void showKeywords(TfrmSetupWordLists& aPage)
+    {
+        aPage.SetInitDetails(QStringLiteral("Keywords"));
+        aPage.ActivatePage();
+        aPage.show();
+        QApplication::setActiveWindow(&aPage);
+    }
+    static void clickButton(QWidget& aParent, const QString& aText)
+    {
+        for (QPushButton* b : aParent.findChildren<QPushButton*>())
+            if (b->text() == aText)
+                b->click();
+    }
     void SetUp() override
     {
         settings::registerSettingsClasses();
@@ -374,6 +388,22 @@ TEST_F(ClientDatabaseWindowTest, ColumnsAndCustomFieldsAreKeptInTheAgentSettings
     EXPECT_GE(again->GridModel()->FieldColumn(QStringLiteral("City")), 0);
 }
 
+// A stored column choice of this grid drops the layouts an earlier grid left behind; other sections stay.
+TEST_F(ClientDatabaseWindowTest, StoredColumnsEraseTheEarlierGridsLayouts)
+{
+    core::MemIni& ini = settings::Config()->INIFile();
+    ini.WriteInteger(QStringLiteral("frmChildDataBase.tblvwData.Columns"), QStringLiteral("Count"), 1);
+    ini.WriteString(QStringLiteral("frmChildDataBase.tblvwData.Columns"), QStringLiteral("Column0"), QStringLiteral("LastName"));
+    ini.WriteString(QStringLiteral("frmChildDataBase_dxdbgMasterTable"), QStringLiteral("Width"), QStringLiteral("80"));
+    ini.WriteString(QStringLiteral("FRMCHILDDATABASE_DXDBGMASTERTABLE.Col2"), QStringLiteral("Width"), QStringLiteral("90"));
+    ini.WriteString(QStringLiteral("TfrmLoadClient"), QStringLiteral("PersistColumnSorting"), QStringLiteral("1"));
+    auto w = open();
+    const QStringList sections = ini.ReadSections();
+    EXPECT_FALSE(sections.contains(QStringLiteral("frmChildDataBase_dxdbgMasterTable"), Qt::CaseInsensitive));
+    EXPECT_FALSE(sections.contains(QStringLiteral("FRMCHILDDATABASE_DXDBGMASTERTABLE.Col2"), Qt::CaseInsensitive));
+    EXPECT_TRUE(sections.contains(QStringLiteral("TfrmLoadClient"), Qt::CaseInsensitive));
+}
+
 TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
 {
     TfrmSetupWordLists page;
@@ -391,24 +421,42 @@ TEST_F(ClientDatabaseWindowTest, WordListsPageAddsAWordWithAPositiveID)
     EXPECT_NE(actionNamed(w->KeywordsEditor()->Menu(), QStringLiteral("Golf")), nullptr);
 }
 
+// Insert puts its new word where the cursor is; Down on the last row appends one at the end.
+TEST_F(ClientDatabaseWindowTest, WordListsInsertAtTheCursorAndAppendBelowTheLastRow)
+{
+    TfrmSetupWordLists page;
+    showKeywords(page);
+    page.AppendWord();
+    page.Words()->item(0, 1)->setText(QStringLiteral("Golf"));
+    page.Words()->setCurrentCell(0, 1);
+    clickButton(page, QStringLiteral("Insert"));
+    QApplication::processEvents();
+    ASSERT_GE(page.Words()->rowCount(), 2);
+    EXPECT_EQ(page.Words()->item(0, 1)->text(), QStringLiteral("New Record"));
+    EXPECT_EQ(page.Words()->item(1, 1)->text(), QStringLiteral("Golf"));
+    const int rows = page.Words()->rowCount();
+    page.Words()->setCurrentCell(rows - 1, 1);
+    testsupport::PressKey(QApplication::focusWidget() ? QApplication::focusWidget() : page.Words(), Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(page.Words()->rowCount(), rows + 1);
+    EXPECT_EQ(page.Words()->item(rows, 1)->text(), QStringLiteral("New Item"));
+    page.SaveSettings();
+    EXPECT_GT(QueryInt(*access, QStringLiteral("select KeywordType_ID from KeywordTypes where KeywordType_Name='New Record'")), 0);
+}
+
 // The new word still being typed when Delete is clicked: its editor is closed with the row, and the
 // grid is not told later to close an editor it no longer has.
 TEST_F(ClientDatabaseWindowTest, DeletingTheWordBeingTypedClosesItsEditorWithTheRow)
 {
     TfrmSetupWordLists page;
-    page.SetInitDetails(QStringLiteral("Keywords"));
-    page.ActivatePage();
-    page.show();
-    QApplication::setActiveWindow(&page);
+    showKeywords(page);
     const int before = page.Words()->rowCount();
     testsupport::QtWarningCatcher warnings;
     page.AppendWord();
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor && page.Words()->isAncestorOf(editor));
     testsupport::TypeKeys(editor, QStringLiteral("Golf"));
-    for (QPushButton* b : page.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Delete"))
-            b->click();
+    clickButton(page, QStringLiteral("Delete"));
     QApplication::processEvents();
     page.Words()->setFocus();
     page.ListType()->setFocus();

@@ -232,8 +232,12 @@ TEST_F(ConnSettingsWindows, AServerThatDoesNotAnswerIsWaitedForWithACancel)
     editor.Frame().Model().Values().connType = TDBConnType::dbctRemote;
     editor.Frame().Model().Values().remoteServer = silent.Server();
     QString waitText;
-    QTimer::singleShot(1000, &editor, [&] {
-        // The window is still drawn and answered meanwhile: this timer runs.
+    // The adviser's Escape on the box, a second into the wait (the window's own timers wait).
+    QTimer escape;
+    escape.setProperty(kActsOnTheBoxInFront, true);
+    escape.setSingleShot(true);
+    escape.start(1000);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
         if (auto* wait = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
             waitText = wait->labelText();
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -15,16 +15,19 @@
 #include "tax/taxed_paycheck.h"
 #include "testsupport/label_heights.h"
 #include "testsupport/report/shipped_template_pdf.h"
+#include "testsupport/typing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace qarn::paycheck::ui {
@@ -92,6 +95,10 @@ TEST_F(Fed1040AnalysisTest, FiguresAreTheTaxEnginesAndARefundCanBeTyped)
     tax::TTaxedPaycheck direct(&tax::TaxTables());
     direct.SetValues(tax::kFederal1040TaxTableID, netTaxable, "M", false, false, Money(), Money(), Money(), 0, 0, 1, nullptr);
     Tframe1040Values* f = v.ValuesFrame();
+    // The proposal's column is "Proposed" whichever scenario it holds; the bracket grid names it.
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(f->ProposedHeader()->text()).toPlainText(), "Proposed");
+    EXPECT_EQ(f->Brackets()->headerData(TdsFedBrackets::colProposedTaxes, Qt::Horizontal, Qt::DisplayRole).toString(),
+              IllustrationName(IT::pitProposed1) + "\nTaxes");
     EXPECT_EQ(f->Text("Net Taxable", Tframe1040Values::clmCurrent), dollars(netTaxable));
     EXPECT_EQ(f->Text("Tax Due", Tframe1040Values::clmCurrent), dollars(direct.TaxDue()));
     EXPECT_DOUBLE_EQ(R.MarginalTaxBracket(), direct.TaxBracket());
@@ -121,6 +128,19 @@ TEST_F(Fed1040AnalysisTest, FiguresAreTheTaxEnginesAndARefundCanBeTyped)
     EXPECT_NEAR(w.PayCalc().Federal().Proposed1().Refund().toDouble(), target.toDouble(), 30);
     EXPECT_EQ(f->Text("Change in Refund", Tframe1040Values::clmProposed),
               dollars(Money::fromDouble(std::round(w.PayCalc().Federal().Proposed1().Refund().toDouble())) - R.Refund()));
+
+    // A payment due reads as in the current column, the minus before the dollar sign, and is
+    // typed the same way or with the sign after it.
+    QDoubleSpinBox* refund = f->RefundEditor();
+    const double shown = refund->value();
+    refund->setValue(-1662);
+    EXPECT_EQ(refund->text(), dollars(Dollars(-1662)));
+    for (const char* typed : {"-$2,500", "$-2,500", "-2500"}) {
+        testsupport::TypeOver(refund, QString::fromLatin1(typed));
+        refund->interpretText(); // as Enter does, without asking for the refund
+        EXPECT_DOUBLE_EQ(refund->value(), -2500) << typed;
+    }
+    refund->setValue(shown); // leaving it asks for no other refund
 
     // Back to the input side the analysis frames stay but are disabled.
     v.ShowInputButton()->click();

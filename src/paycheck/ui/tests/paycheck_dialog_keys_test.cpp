@@ -1,8 +1,10 @@
-// The paycheck's dialogs by keyboard: Tab goes through every field of each in the order they show.
+// The paycheck's dialogs by keyboard: Tab goes through every field of each in the order they show,
+// and an "&" meant as text shows as one.
 #include "paycheck/ui/fed_1040_entry_dialogs.h"
 #include "paycheck/ui/pay_proj_acts_editor.h"
 #include "paycheck/ui/paycheck_dialogs.h"
 #include "paycheck/ui/paycheck_net_taxable_dialog.h"
+#include "testsupport/caption_ampersands.h"
 #include "testsupport/keyboard_walk.h"
 #include "testsupport/typing.h"
 
@@ -43,6 +45,7 @@ TEST(PaycheckDialogKeys, TabGoesThroughEveryFieldInOrder)
         dialog->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(testsupport::TabOrderReport(dialog.get()), "") << name;
+        EXPECT_EQ(testsupport::AmpersandsMeantAsText(dialog.get()), QStringList()) << name;
     }
 }
 

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtCharts/QChart>
@@ -697,6 +698,38 @@ TEST_F(PaycheckWindowTest, TheDeductionItemsGridsColumnsAreWhole)
     v.show();
     QApplication::processEvents();
     EXPECT_EQ(testsupport::CutColumns(v.Grid()), "");
+}
+
+// An item's value shows in dollars and cents and is typed within the item's limits.
+TEST_F(PaycheckWindowTest, ADeductionItemsValueShowsItsCentsAndIsTypedWithinItsLimits)
+{
+    TfrmPaycheckValues v(nullptr);
+    TPaycheckDeductItems items;
+    items.Add(QStringLiteral("Dental Insurance Premium"), Money::fromDouble(12345.67));
+    v.Items = &items;
+    v.LoadItems();
+    v.show();
+    QTableWidget* grid = v.Grid();
+    const QModelIndex value = grid->model()->index(0, 1);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(value));
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(value.data(), grid->locale()), QStringLiteral("$12,345.67"));
+    const struct {
+        const char* typed;
+        double stored;
+    } cases[] = {{"2000000", 200000}, {"-20000", -2000}, {"45.25", 45.25}}; // a figure beyond the limit is not taken
+    for (const auto& c : cases) {
+        grid->setCurrentCell(0, 1);
+        grid->editItem(grid->item(0, 1));
+        auto* editor = qobject_cast<QDoubleSpinBox*>(grid->indexWidget(value));
+        ASSERT_NE(editor, nullptr) << c.typed;
+        testsupport::TypeOver(editor, QString::fromLatin1(c.typed));
+        testsupport::PressKey(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(grid->item(0, 1)->data(Qt::EditRole).toDouble(), c.stored) << c.typed;
+    }
+    v.SaveItems();
+    EXPECT_EQ(items.Items(0).Value, Money::fromDouble(45.25));
 }
 
 } // namespace

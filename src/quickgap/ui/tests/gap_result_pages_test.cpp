@@ -1,6 +1,7 @@
 // The Overview, Option Values at Various Ages, DB Account Income and Retirement Solutions pages
 // as the adviser meets them: their option panels, the option-values grid's groups, their fixed
 // texts and what the Overview prints.
+#include "clients/ui/calculate_form.h"
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/chart_category_labels.h"
@@ -16,11 +17,13 @@
 #include "quickgap/monthly_values_columns.h"
 #include "quickgap/monthly_values_layout.h"
 #include "quickgap/ui/account_retire_values_page.h"
+#include "quickgap/ui/act_accumulation_page.h"
 #include "quickgap/ui/average_values_page.h"
 #include "quickgap/ui/db_option_at_ages_page.h"
 #include "quickgap/ui/db_plan_value_page.h"
 #include "quickgap/ui/overview_value_grid.h"
 #include "quickgap/ui/pension_overview_page.h"
+#include "quickgap/ui/retirement_years_page.h"
 #include "quickgap/ui/savings_analysis_page.h"
 #include "result_pages_fixture.h"
 
@@ -31,6 +34,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -58,6 +62,45 @@ protected:
         return w.template findChild<TfrmDBCalcAverageValues*>();
     }
 };
+
+// A screen capture offers, after the window and its inputs, the part of the shown page that
+// the page names: its chart or its grid by the tab shown.
+TEST_F(GapResultPagesTest, AScreenCaptureOffersThePartOfThePageShown)
+{
+    auto w = openTeacherHousehold();
+    const struct {
+        TfrmDBCalcBaseFrameClass Page;
+        int Tab; // -1: the page has no tabs
+        const char* Description;
+    } cases[] = {
+        {TfrmDBCalcDBOptionAtAges::ClassInfo(), -1, "Options at Ages"},
+        {TfrmDBCalcRetirementYears::ClassInfo(), 0, "Retirement Years (Chart)"},
+        {TfrmDBCalcRetirementYears::ClassInfo(), 1, "Retirement Years (Grid)"},
+        {TfrmDBCalcAverageValues::ClassInfo(), -1, "Average Values"},
+        {TframeActAccumulationValues::ClassInfo(), 0, "Account Accumulations (Chart)"},
+        {TframeActAccumulationValues::ClassInfo(), 1, "Account Accumulations (Grid)"},
+        {TfrmAccountValuesAtRetirement::ClassInfo(), -1, "Accounts at Retirement"},
+        {TfrmPensionOverview::ClassInfo(), -1, "Overview"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Description);
+        w->ShowCalcPage(c.Page);
+        settle();
+        TfrmDBCalcBaseFrame* page = w->CreateCalcPage(c.Page);
+        ASSERT_NE(page, nullptr);
+        if (c.Tab >= 0) {
+            auto* tabs = page->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            tabs->setCurrentIndex(c.Tab);
+            settle();
+        }
+        clients::TCaptureList captures;
+        w->GetCapture(captures);
+        ASSERT_EQ(captures.Count(), 3);
+        EXPECT_EQ(captures[2].Description, QString::fromLatin1(c.Description));
+        EXPECT_TRUE(captures[2].Handle == page || page->isAncestorOf(captures[2].Handle));
+    }
+}
 
 // The panels beside the pages hide themselves again once the adviser works elsewhere.
 TEST_F(GapResultPagesTest, OptionPanelsHideWhenTheFocusLeavesThem)
@@ -390,7 +433,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
         db->ReductionPrompt().Value = core::Money::fromDouble(5000);
     };
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_EQ(page->DBCalcGrid()->Value(caption, 1), QStringLiteral("$5,000"));
     EXPECT_FALSE(page->DBCalcGrid()->Value(QStringLiteral("Calculated Annual Value for ") + db->PrimaryOption()->Name(), 1).isEmpty());
     reduce();
@@ -401,7 +444,7 @@ TEST_F(GapResultPagesTest, ABenefitReductionShowsInTheOverviewAndThePrintRecords
     // Without the plan's prompt the reduction shows nowhere.
     prompt = saved;
     reduce();
-    page->UpdateDBAct(client, *db);
+    page->UpdateDBAct(*db);
     EXPECT_TRUE(page->DBCalcGrid()->Value(caption, 1).isEmpty());
     reduce();
     EXPECT_FALSE(TdmDBCalcs::dbActInfo(*db, TClientSpouse::csClient).ShowReductionLine);
@@ -494,6 +537,75 @@ TEST_F(GapResultPagesTest, TheOverviewsPayoutIsWhatTheRetirementYearsGridPays)
     ASSERT_GT(months, 0);
     EXPECT_EQ(page->RetireAccountGrid()->Value(QStringLiteral("Average Retirement Monthly Payout"), 1),
               core::Format(QStringLiteral("%.0m"), {core::Money::fromDouble(paid.toDouble() / months)}));
+}
+
+// A plan whose crediting integrates with Social Security shows its calculation as a table: for the
+// salary below and above the integration level, the crediting, the years of service and the value.
+TEST_F(GapResultPagesTest, AnIntegratedCreditingShowsEachTiersSalaryCreditingAndYearsInTheOverview)
+{
+    auto w = openTeacherHousehold();
+    auto* page = pageOf<TfrmPensionOverview>(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TDBAccount* db = w->RetireCalcs().Client().DBAct();
+    ASSERT_TRUE(db && db->ActiveCreditingMethod());
+    plans::TDBCrediting& crediting = *db->ActiveCreditingMethod();
+    // The plan is shared: the test puts its crediting back however it ends.
+    struct Restore {
+        plans::TDBCrediting& C;
+        plans::TDBPlanCreditingMethod Method = C.CreditingMethod;
+        plans::TDBPlanISSCrediting SSIL = C.SSIL;
+        double MaxPercent = C.MaxPercent;
+        ~Restore() { C.CreditingMethod = Method, C.SSIL = SSIL, C.MaxPercent = MaxPercent; }
+    } restore{crediting};
+    crediting.CreditingMethod = plans::TDBPlanCreditingMethod::dbcmISS;
+    crediting.SSIL.BelowCrediting = 1.25;
+    crediting.SSIL.AboveCrediting = 1.75;
+    crediting.SSIL.Factor = 10;
+    crediting.SSIL.Years = 35;
+    auto money = [](core::Money aValue) { return core::Format(QStringLiteral("%.0m"), {aValue}); };
+    const TOverviewValueGrid* grid = page->DBCalcGrid();
+    const QString below = QStringLiteral("Below SSIL");
+    // No limit keeps the crediting annual (percent beside the years); a limit the percent passes does not.
+    for (const double maxPercent : {0.0, 1.0}) {
+        SCOPED_TRACE(maxPercent);
+        crediting.MaxPercent = maxPercent;
+        db->Invalidate();
+        page->UpdateDBAct(*db);
+        engine::TDBActISSCrediting& ssil = db->SSIL();
+        ASSERT_GT(ssil.BelowIncome(), core::Money());
+        ASSERT_GT(ssil.AboveIncome(), core::Money());
+        const bool annual = maxPercent == 0;
+        ASSERT_EQ(db->UseAnnualCrediting(), annual);
+        ASSERT_EQ(grid->columnCount(), 5);
+        EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS));
+        EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPercentCrediting));
+        EXPECT_EQ(grid->isColumnHidden(3), !annual);
+        const struct {
+            QString Caption;
+            core::Money Income, Value;
+            double Percent, Factor;
+        } tiers[] = {{below, ssil.BelowIncome(), ssil.BelowValue(), ssil.BelowPercent, ssil.CreditingFactorBelow},
+                     {QStringLiteral("Above SSIL"), ssil.AboveIncome(), ssil.AboveValue(), ssil.AbovePercent, ssil.CreditingFactorAbove}};
+        for (const auto& t : tiers) {
+            EXPECT_EQ(grid->Value(t.Caption, 1), money(t.Income)) << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 2),
+                      annual ? core::TrimmedPercent(t.Percent, 4) : core::Format(QStringLiteral("%.4f%%"), {t.Factor}))
+                << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 3), annual ? core::TrimmedValue(ssil.YOS(), 4) : QString()) << t.Caption.toStdString();
+            EXPECT_EQ(grid->Value(t.Caption, 4), money(t.Value)) << t.Caption.toStdString();
+        }
+        EXPECT_EQ(grid->Value(QStringLiteral("Social Security Integration Level"), 1), money(ssil.SSIL()));
+        EXPECT_EQ(grid->Value(QStringLiteral("Total Annual Value"), 4), money(db->PrePenaltyValue()));
+    }
+    // Another crediting method goes back to one value column without headers.
+    crediting.CreditingMethod = restore.Method;
+    crediting.MaxPercent = restore.MaxPercent;
+    db->Invalidate();
+    page->UpdateDBAct(*db);
+    EXPECT_EQ(grid->columnCount(), 2);
+    EXPECT_TRUE(grid->horizontalHeader()->isHidden());
+    EXPECT_FALSE(grid->Value(QStringLiteral("Annual Value")).isEmpty());
 }
 
 } // namespace

@@ -179,6 +179,15 @@ protected:
         combo->setCurrentIndex(combo->findData(aPlanID));
     }
     static TfrmPensionOverview* overview(TfrmQuickGap& w) { return dynamic_cast<TfrmPensionOverview*>(w.LastCalcPage()); }
+    // The client, born 1976 and in the plan since September 2004, on a defined-benefit plan.
+    static engine::TDBAccount* clientOnDBPlan(TfrmQuickGap& w, int aPlanID)
+    {
+        TQGPersonDataFields& client = w.DataEntry().Person(CS::csClient);
+        typeDate(client, "dteDOB", EncodeDate(1976, 3, 10));
+        choosePlan(client, aPlanID);
+        typeDate(client, "dteDOE", EncodeDate(2004, 9, 1));
+        return w.RetireCalcs().Client().DBAct();
+    }
     // The gap report household typed in and the spouse shown: the overview page of the spouse's
     // plan, the one with a final average salary.
     TfrmPensionOverview* spouseOverview(TfrmQuickGap& w)
@@ -291,6 +300,22 @@ TEST_F(QuickGapWindowTest, AMissingDateOfEmploymentListsTheErrorInPlaceOfTheResu
     EXPECT_TRUE(client.RowShown(QStringLiteral("dteDBSpousesDOB")));
     EXPECT_FALSE(client.RowShown(QStringLiteral("curDCPreTaxActBalance")));
     look(*w, QStringLiteral("quickgap_db.png"));
+}
+
+// The years of service through a date are a group of their own under the entry date, shown only
+// for that method.
+TEST_F(QuickGapWindowTest, TheYearsOfServiceThroughADateAreAGroupOfTheirOwn)
+{
+    auto w = open();
+    TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
+    for (const char* name : {"curYOSThroughDate", "dteYOSDate"}) {
+        QGroupBox* group = nullptr;
+        for (QWidget* p = client.Editor(QLatin1String(name)); p && !group; p = p->parentWidget())
+            group = qobject_cast<QGroupBox*>(p);
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->title(), QStringLiteral("Years-of-Service (YOS) for Date")) << name;
+        EXPECT_FALSE(client.RowShown(QLatin1String(name))) << name << ": the date-of-employment method is the default";
+    }
 }
 
 // The first start's sample client and a couple made in the New Client dialog open on results:
@@ -1150,6 +1175,108 @@ TEST_F(QuickGapWindowTest, TheRetirementAgeKeepsItsWholeMonthsOnScreenAndInPrint
             }
         EXPECT_EQ(printed, QString::fromLatin1(c.text));
     }
+}
+
+// A plan that credits a percent a year: the Overview's annual calculation multiplies by the
+// account's crediting service, added crediting years included, and both cells hint the total.
+TEST_F(QuickGapWindowTest, TheOverviewsAnnualCalculationCountsTheAddedCreditingYears)
+{
+    auto w = open();
+    TfrmPensionOverview* page = overview(*w);
+    ASSERT_NE(page, nullptr);
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
+    ASSERT_NE(db, nullptr);
+    db->SetAddCreditingYOS(2);
+    page->UpdateDBAct(*db);
+    ASSERT_TRUE(db->UseAnnualCrediting());
+    const TOverviewValueGrid* calc = page->DBCalcGrid();
+    EXPECT_EQ(calc->Value(QStringLiteral("Years of Service"), 1), core::TrimmedValue(db->CreditingYOS(), 4));
+    EXPECT_NE(calc->Value(QStringLiteral("Years of Service"), 1), core::TrimmedValue(w->RetireCalcs().Client().RetireYOS(), 4));
+    for (int r = 0; r < calc->rowCount(); ++r)
+        if (r > 0 && calc->item(r, 0)->text() == QStringLiteral("Years of Service")) {
+            const QString hint = QStringLiteral("Total Crediting: ") + core::TrimmedPercent(db->CreditingValue(), 4);
+            EXPECT_EQ(calc->item(r, 1)->toolTip(), hint);
+            EXPECT_EQ(calc->item(r - 1, 1)->toolTip(), hint) << "the crediting percent above it";
+        }
+}
+
+// The gap report's notes tell where a percent-of-primary plan's crediting comes from, after the
+// plan's own notes of that person.
+TEST_F(QuickGapWindowTest, TheGapReportNotesWhereThePlansCreditingComesFrom)
+{
+    auto w = open();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->DBPlan()->Options().CalcsUsePercentOfPrimary);
+    ASSERT_TRUE(w->PreparePrint());
+    ASSERT_TRUE(db->UseAnnualCrediting() && !db->MaxPercentCreditingUsed());
+    const QString note = QStringLiteral("The \"") + db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptPercentCrediting) +
+                         QStringLiteral("\" is the percent of the ") + db->DBPlan()->Terms().Term(plans::TDBPlanTerminology::dbptFAS) +
+                         QStringLiteral(
+                             " the client will receive their first year of retirement. Its value is taken from the plan document.");
+    const QStringList& notes = w->DBCalcs().Notations();
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.last(), note);
+    EXPECT_EQ(notes.count(note), 1);
+}
+
+// The gap report's plan rows carry the added service in the plan's own words and decimals, and a
+// divorce reduction by its method.
+TEST_F(QuickGapWindowTest, TheGapReportPrintsTheAddedServiceAndADivorceReduction)
+{
+    auto w = open();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 156);
+    ASSERT_NE(db, nullptr);
+    const plans::TDBAddYOS& rule = db->DBPlan()->AddCreditingYOS;
+    ASSERT_TRUE(rule.Allow);
+    auto printed = [&](const QString& aPrompt) {
+        w->DBCalcs().PreparePrint();
+        TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.Items(i).Prompt == aPrompt)
+                return rows.Items(i).Data;
+        return QStringLiteral("(none)");
+    };
+    EXPECT_EQ(printed(QStringLiteral("Divorce Reduction")), QStringLiteral("(none)"));
+    db->SetAddCreditingYOS(2.5);
+    EXPECT_EQ(printed(rule.CustomPrompt), QStringLiteral("2.5"));
+    struct Case {
+        int method;
+        double percent, dollars, years;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 10, 0, 0, "10% of the Benefit"}, Case{2, 0, 250, 0, "$250 per Month"},
+                          Case{3, 50, 0, 12.5, "50% of the Crediting for 12.5 Years of Service"}}) {
+        db->SetDivorceReduceMethod(c.method);
+        db->SetDivorceReducePercent(c.percent);
+        db->SetDivorceReduceDollar(core::Money::fromDouble(c.dollars));
+        db->SetDivorcePercentYOS(c.years);
+        EXPECT_EQ(printed(QStringLiteral("Divorce Reduction")), QString::fromLatin1(c.text)) << c.method;
+    }
+}
+
+// A plan with a cash balance that may pay retirement income prints the balance, whether it is used
+// for income, and how it pays out.
+TEST_F(QuickGapWindowTest, TheGapReportPrintsTheCashBalanceOfAPlan)
+{
+    auto w = open();
+    engine::TDBAccount* db = clientOnDBPlan(*w, 350);
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->DBPlan()->HasRetireActBalance && db->DBPlan()->CashAct.HasAccum);
+    engine::TDBCashAccount& cash = db->CashActNoCalc();
+    ASSERT_TRUE(cash.AssignPayoutOptions());
+    w->DBCalcs().PreparePrint();
+    TGAClientReportRecords& rows = w->DBCalcs().PrintData().PersonInfo();
+    QStringList printed;
+    for (int i = 0; i < rows.Count(); ++i)
+        printed << rows.Items(i).Prompt + QLatin1Char('=') + rows.Items(i).Data;
+    const QString text = printed.join(QLatin1Char('|'));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Balance at Retirement=") + core::Format(QStringLiteral("%.0m"), {cash.RetireBalance()})))
+        << text.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Cash Balance Used for Retirement Income=") +
+                                 (cash.UseForRetireIncome() ? QStringLiteral("Yes") : QStringLiteral("No"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("|Payout Method="))) << text.toStdString();
 }
 
 // The Overview's rows for a plan that counts qualifying and crediting service apart, and the

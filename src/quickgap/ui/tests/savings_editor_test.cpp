@@ -67,6 +67,16 @@ using plans::TRetirePayoutMethod;
 
 class SavingsEditorTest : public OtherAccountsFixture {
 protected:
+    // A brokerage account whose contributions are customised in detail: the changes grid shows.
+    TSavingsActContribLayoutEditor& detailCustomised(TfrmQuickGap& w)
+    {
+        toAccounts(w);
+        auto& page = addSavings(w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+        TSavingsActContribLayoutEditor& c = page.Contributions();
+        pick(c.icbAnnualIncMethod, 3);
+        settle();
+        return c;
+    }
     // A savings account as the household has it: name, owner, balance, monthly dollars, rate.
     static TframePenCashFlowSavings& addSavings(TfrmQuickGap& w, const char* aName, int aOwner, double aBalance, double aDeposit,
                                                 double aROR, int aRMDMethod, int aLimitClass, plans::TDCRetireActTaxType aType)
@@ -585,13 +595,32 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
 TEST_F(SavingsEditorTest, TheContributionChangesGridsColumnsAreWhole)
 {
     auto w = open();
-    toAccounts(*w);
-    auto& page = addSavings(*w, "Brokerage Savings", 0, 50000, 300, 5, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
-    TSavingsActContribLayoutEditor& c = page.Contributions();
-    pick(c.icbAnnualIncMethod, 3);
-    settle();
+    TSavingsActContribLayoutEditor& c = detailCustomised(*w);
     ASSERT_TRUE(c.grdContribChanges->isVisible());
     EXPECT_EQ(testsupport::CutColumns(c.grdContribChanges), "");
+}
+
+// The changes grid stands under its band "Future Changes in Contributions"; Insert, Append and
+// Delete under it add and take away changes.
+TEST_F(SavingsEditorTest, TheContributionChangesGridHasItsBandAndInsertAppendDelete)
+{
+    auto w = open();
+    TSavingsActContribLayoutEditor& c = detailCustomised(*w);
+    QWidget* detail = c.grdContribChanges->parentWidget();
+    auto* band = detail->findChild<QLabel*>(QStringLiteral("lblContribChangesBand"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->text(), QStringLiteral("Future Changes in Contributions"));
+    EXPECT_TRUE(band->isVisible());
+    QAbstractItemModel* rows = c.grdContribChanges->model();
+    const int before = rows->rowCount();
+    for (const char* name : {"btnInsertChange", "btnAppendChange"}) {
+        auto* b = detail->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    EXPECT_EQ(rows->rowCount(), before + 2);
+    detail->findChild<QToolButton*>(QStringLiteral("btnDeleteChange"))->click();
+    EXPECT_EQ(rows->rowCount(), before + 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "clients/client_data_store.h"
 #include "clients/ui/data_set_component.h"
 #include "core/command_line.h"
+#include "core/program_files.h"
 #include "core/ui/skin_colors.h"
 #include "db/db_dataset.h"
 #include "plans/pension_plan_data.h"
@@ -86,6 +87,18 @@ protected:
     bool started = false;
     QStringList errors, infos;
 };
+
+TEST_F(MainWindowAppearanceTest, PointingAtTheStatusBarShowsTheVersionAndTheProgramDate)
+{
+    TMainStatusBar* bar = window->StatusBar();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(bar, &enter);
+    const QString text = bar->StatusText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Version: ") + core::GetAppVersionText() + QStringLiteral("; Program Date: ")))
+        << text.toStdString();
+    EXPECT_TRUE(QDate::fromString(text.section(QStringLiteral("; Program Date: "), 1), QStringLiteral("MMMM d, yyyy")).isValid())
+        << text.toStdString();
+}
 
 TEST_F(MainWindowAppearanceTest, TheStatusBarShowsTheWelcomeAndTheClockAsTheSettingsSay)
 {
@@ -179,6 +192,35 @@ TEST_F(MainWindowAppearanceTest, ASkinWithOnePaletteHidesThePaletteChoice)
     EXPECT_TRUE(ui.ShowRibbonTabGroups);
     EXPECT_TRUE(window->Ribbon()->TabGroupsVisible());
     ui.SkinName = before;
+}
+
+TEST_F(MainWindowAppearanceTest, TheStyleChooserOffersTheSixStylesAndStoresTheirValues)
+{
+    auto& ui = settings::QARNUISettings();
+    const settings::TRibbonBarStyle before = ui.RibbonBarStyle;
+    window->Ribbon()->SetActiveTab(window->AppearanceTab());
+    auto* style = window->findChild<QComboBox*>(QStringLiteral("cbRibbonStyle"));
+    ASSERT_NE(style, nullptr);
+    QStringList texts;
+    for (int i = 0; i < style->count(); ++i)
+        texts << style->itemText(i);
+    EXPECT_EQ(texts, QStringList({QStringLiteral("2007"), QStringLiteral("2010"), QStringLiteral("2013"), QStringLiteral("2016"),
+                                  QStringLiteral("2019"), QStringLiteral("Office 365")}));
+    // The entries after the tablet style, which is not offered, keep their stored values.
+    const struct {
+        QString text;
+        settings::TRibbonBarStyle stored;
+    } cases[] = {{QStringLiteral("2019"), settings::TRibbonBarStyle::rs2019},
+                 {QStringLiteral("Office 365"), settings::TRibbonBarStyle::rsOffice365},
+                 {QStringLiteral("2016"), settings::TRibbonBarStyle::rs2016}};
+    for (const auto& c : cases) {
+        style->setCurrentIndex(style->findText(c.text));
+        EXPECT_EQ(ui.RibbonBarStyle, c.stored) << c.text.toStdString();
+    }
+    ui.RibbonBarStyle = settings::TRibbonBarStyle::rsOffice365;
+    window->UpdateRibbonTabControls();
+    EXPECT_EQ(style->currentText(), QStringLiteral("Office 365"));
+    ui.RibbonBarStyle = before;
 }
 
 // Every tab of the ribbon fits a 1280 and a 1600 pixel wide window with each label whole and each

@@ -341,6 +341,25 @@ protected:
             return server().Restart();
         return server().ShutDownDatabase(database) && server().BringDatabaseOnline(database);
     }
+    // The working windows closed, then the outage.
+    bool outageWithNoWindowOpen()
+    {
+        window->CloseChildren();
+        QCoreApplication::processEvents();
+        errors.clear();
+        return outage();
+    }
+    // The program opened, and its window there.
+    bool opens(clients::TCalculateFormClass cls)
+    {
+        window->OpenProgram(cls);
+        bool opened = false;
+        return test::WaitUntil([&] {
+            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+                opened = opened || (f->Class() == cls && !window->OpeningProgram());
+            return opened;
+        });
+    }
 };
 
 TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
@@ -359,21 +378,36 @@ TEST_P(MainWindowOnServerAfterAnOutage, EveryProgramOpensAsTheFirstUse)
                                                      clients::ChildDataBaseClass()};
     for (clients::TCalculateFormClass cls : programs) {
         SCOPED_TRACE(cls->ClassName.toStdString());
-        window->CloseChildren();
-        QCoreApplication::processEvents();
-        errors.clear();
-        ASSERT_TRUE(outage());
-        window->OpenProgram(cls);
-        bool opened = false;
-        EXPECT_TRUE(test::WaitUntil([&] {
-            for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
-                opened = opened || (f->Class() == cls && !window->OpeningProgram());
-            return opened;
-        })) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(outageWithNoWindowOpen());
+        EXPECT_TRUE(opens(cls)) << qPrintable(errors.join('\n'));
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     }
     window->CloseChildren();
     db::SetServerWaitHook({});
+}
+
+// Cancel on the wait for the server after an outage: the program that was being opened says in
+// the program's own words that the server was not reached, and opens at the next attempt.
+TEST_P(MainWindowOnServerAfterAnOutage, CancelOnTheWaitSaysTheServerWasNotReachedAndTheNextAttemptOpens)
+{
+    const clients::TCalculateFormClass programs[] = {paycheck::ui::PaycheckClass(), calculators::mac::ChildMEAClass(),
+                                                     calculators::debt_minimizer::DebtMinimizerClass(), quickgap::QuickGapClass()};
+    for (clients::TCalculateFormClass cls : programs) {
+        SCOPED_TRACE(cls->ClassName.toStdString());
+        ASSERT_TRUE(outageWithNoWindowOpen());
+        db::SetServerWaitHook([](const QString&, int, const std::function<bool()>&) { return false; });
+        window->OpenProgram(cls);
+        test::WaitUntil([&] { return !window->OpeningProgram(); });
+        QCoreApplication::processEvents();
+        db::SetServerWaitHook({});
+        for (const QString& e : errors)
+            EXPECT_FALSE(e.contains(QStringLiteral("invalid database handle"))) << e.toStdString();
+        EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+        errors.clear();
+        EXPECT_TRUE(opens(cls)) << qPrintable(errors.join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    }
+    window->CloseChildren();
 }
 
 INSTANTIATE_TEST_SUITE_P(Outages, MainWindowOnServerAfterAnOutage, ::testing::Values("Restart", "ShutDownThenOnline"),

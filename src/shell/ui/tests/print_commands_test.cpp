@@ -12,6 +12,7 @@
 #include "core/ui/progress_dialog.h"
 #include "db/db_dataset.h"
 #include "db/stored/person_info_init.h"
+#include "db/ui/server_wait_dialog.h"
 #include "paycheck/ui/paycheck_window.h"
 #include "platform/report/data_pipeline.h"
 #include "platform/report/report_generator.h"
@@ -31,6 +32,7 @@
 #include "testsupport/typing.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -166,6 +168,24 @@ TEST_F(PrintCommandsTest, ClosingTheWindowsLeavesThePrintPage)
         EXPECT_TRUE(window->GetCalculatorForms(false).empty()) << c.how;
         EXPECT_FALSE(window->PrintPageVisible()) << c.how;
     }
+}
+
+// Print asked for just before a database call had to wait for the server: the print is prepared
+// once that call is over, not from inside its wait (where the window it reads may go meanwhile).
+TEST_F(PrintCommandsTest, APrintAskedForBeforeAWaitForTheServerIsPreparedAfterIt)
+{
+    giveTheClientAJob();
+    ASSERT_NE(open(calculators::mac::ChildMEAClass()), nullptr);
+    window->RequestPrint();
+    bool printedInTheWait = false;
+    QElapsedTimer clock;
+    clock.start();
+    db::WaitForServerOnScreen(QStringLiteral("server"), 10, [&] {
+        printedInTheWait = printedInTheWait || window->PrintPageVisible();
+        return clock.elapsed() > 200;
+    });
+    EXPECT_FALSE(printedInTheWait);
+    EXPECT_TRUE(test::WaitUntil([this] { return window->PrintPageVisible(); })) << qPrintable(told.join('\n'));
 }
 
 // The Quick Gap makes its missing pages for Print inside a progress of its own; the windows closed

@@ -1,19 +1,24 @@
 // Windows that show the same client's fields side by side: a change typed into one of them is
 // stored only when the adviser agrees to it, in that window's question; a window's older copy of
 // a field never overwrites what another window stored, and shows what was stored.
+#include "clients/ui/new_client_dialog.h"
 #include "program_fixture.h"
 #include "testsupport/db/firebird_test_server.h"
 #include "testsupport/round_trip.h"
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -177,20 +182,26 @@ TEST_P(CrossWindow, AWindowKeepingChangesOfItsOwnDoesNotWriteBackItsOlderCopy)
 INSTANTIATE_TEST_SUITE_P(Backends, CrossWindow, ::testing::Values(DbBackend::Embedded, DbBackend::Server),
                          [](const ::testing::TestParamInfo<DbBackend>& aInfo) { return backendName(aInfo.param); });
 
-// Each pair of windows that show the client's date of birth: the date typed over in one, its
-// question answered Yes, No or Cancel, then the other window shown, saved and closed, the program
-// left and started again: stored and shown is what the adviser agreed to, and nothing else asks.
+// Each pair of windows that show a field of the client's (the date of birth, the retirement age):
+// the field typed over in one, its question answered Yes, No or Cancel, then the other window
+// shown, saved and closed, the program left and started again: stored and shown is what the
+// adviser agreed to, and nothing else asks.
 const char* const kDOBWindows[] = {"TfrmRMDCalculator",      "TfrmChild72t", "TfrmChildMEA",
                                    "TfrmCalcRothConversion", "TfrmQuickGap", "TfrmEstSocialSecurity"};
+// (The RMD window's retirement age is its own, kept with its account.)
+const char* const kRetireAgeWindows[] = {"TfrmQuickGap", "TfrmEstSocialSecurity"};
 // Windows that store the client's rows with their own, beside the ones above.
 const char* const kAlsoBeside[] = {"TfrmPayCalc", "TfrmChildTaxDeferral"};
 // It stores its inputs as they change: closing it asks nothing.
 const char* const kStoresAsItGoes = "TfrmEstSocialSecurity";
 
+enum class Field { DOB, RetireAge };
+
 struct Trip {
     std::string writer, other;
     int answer;
     DbBackend backend;
+    Field field = Field::DOB;
 };
 
 void PrintTo(const Trip& aTrip, std::ostream* aOut)
@@ -212,18 +223,23 @@ std::vector<Trip> trips()
     std::vector<const char*> others(std::begin(kDOBWindows), std::end(kDOBWindows));
     others.insert(others.end(), std::begin(kAlsoBeside), std::end(kAlsoBeside));
     // Every pair on the embedded engine. On the server, what differs is the store's road to it,
-    // the same for every pair: each window and answer meets it once, beside the first other window.
-    for (const char* writer : kDOBWindows) {
-        bool firstOther = true;
-        for (const char* other : others) {
-            if (std::string(writer) == other || !sideBySide(writer, other))
-                continue;
-            for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
-                if (writer != std::string(kStoresAsItGoes) || answer == core::mrYes)
-                    for (DbBackend backend : {DbBackend::Embedded, DbBackend::Server})
-                        if (backend == DbBackend::Embedded || firstOther)
-                            all.push_back({writer, other, answer, backend});
-            firstOther = false;
+    // the same for every pair and field: each window and answer meets it once, beside the first
+    // other window.
+    for (const Field field : {Field::DOB, Field::RetireAge}) {
+        const auto writers = field == Field::DOB ? std::vector<const char*>(std::begin(kDOBWindows), std::end(kDOBWindows))
+                                                 : std::vector<const char*>(std::begin(kRetireAgeWindows), std::end(kRetireAgeWindows));
+        for (const char* writer : writers) {
+            bool firstOther = true;
+            for (const char* other : others) {
+                if (std::string(writer) == other || !sideBySide(writer, other))
+                    continue;
+                for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
+                    if (writer != std::string(kStoresAsItGoes) || answer == core::mrYes)
+                        for (DbBackend backend : {DbBackend::Embedded, DbBackend::Server})
+                            if (backend == DbBackend::Embedded || (firstOther && field == Field::DOB))
+                                all.push_back({writer, other, answer, backend, field});
+                firstOther = false;
+            }
         }
     }
     return all;
@@ -232,12 +248,54 @@ std::vector<Trip> trips()
 std::string tripName(const ::testing::TestParamInfo<Trip>& aInfo)
 {
     const char* answer = aInfo.param.answer == core::mrYes ? "Yes" : aInfo.param.answer == core::mrNo ? "No" : "Cancel";
-    return aInfo.param.writer.substr(4) + "_" + answer + "_" + aInfo.param.other.substr(4) + "_" + backendName(aInfo.param.backend);
+    return std::string(aInfo.param.field == Field::RetireAge ? "RetireAge_" : "") + aInfo.param.writer.substr(4) + "_" + answer + "_" +
+           aInfo.param.other.substr(4) + "_" + backendName(aInfo.param.backend);
 }
 
 class CrossWindowTrip : public CrossWindowFixture, public ::testing::WithParamInterface<Trip> {
 protected:
     bool onServer() const override { return GetParam().backend == DbBackend::Server; }
+
+    // The editor of the trip's field in the window (none: the window does not show it).
+    QWidget* editor(TCalculateForm* aForm) const
+    {
+        if (GetParam().field == Field::DOB)
+            return clientDOB(aForm);
+        if (std::ranges::none_of(kRetireAgeWindows, [aForm](const char* w) { return aForm->Class()->ClassName == QLatin1String(w); }))
+            return nullptr;
+        const QMap<QString, QWidget*> keyed = testsupport::KeyedEditors(aForm);
+        for (QWidget* e : testsupport::RoundTripEditors(aForm)) {
+            const QString key = keyed.key(e);
+            if (qobject_cast<QSpinBox*>(e) && !key.contains(QLatin1String("Spouse")) &&
+                (key == QLatin1String("spnRetireAge_C") || key.endsWith(QLatin1String("|Retirement Age|QSpinBox#0"))))
+                return e;
+        }
+        return nullptr;
+    }
+    // What the editor shows, as the trip's values are written.
+    static QString value(const QWidget* aEditor)
+    {
+        if (const auto* date = qobject_cast<const QDateEdit*>(aEditor))
+            return date->date().toString(Qt::ISODate);
+        if (const auto* spin = qobject_cast<const QSpinBox*>(aEditor))
+            return QString::number(spin->value());
+        return {};
+    }
+    QString shownValue(TCalculateForm* aForm) const { return value(editor(aForm)); }
+    void typeValue(TCalculateForm* aForm, const QString& aValue) const
+    {
+        QWidget* e = editor(aForm);
+        ASSERT_NE(e, nullptr) << qPrintable(aForm->windowTitle());
+        const auto* date = qobject_cast<const QDateEdit*>(e);
+        testsupport::EnterValue(e, date ? QDate::fromString(aValue, Qt::ISODate).toString(date->displayFormat()) : aValue);
+        ASSERT_EQ(value(e), aValue);
+    }
+    QString stored() const
+    {
+        if (GetParam().field == Field::DOB)
+            return storedDOB().toString(Qt::ISODate);
+        return QString::number(clients::dmMaster().PersonRetireAge(TClientSpouse::csClient));
+    }
 };
 
 TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
@@ -247,51 +305,185 @@ TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
     TCalculateForm* writer = openForm(trip.writer);
     ASSERT_NE(writer, nullptr);
     const QString title = writer->windowTitle();
-    const QDate stored = storedDOB();
-    const QDate typed(1971, 8, 14);
-    ASSERT_NE(stored, typed);
-    typeDOB(writer, typed);
+    const QString before = stored();
+    const QString typed = trip.field == Field::DOB        ? QStringLiteral("1971-08-14")
+                          : before == QLatin1String("62") ? QStringLiteral("63")
+                                                          : QStringLiteral("62");
+    ASSERT_NE(before, typed);
+    ASSERT_NO_FATAL_FAILURE(typeValue(writer, typed));
     test::WaitUntil([] { return false; }, 300); // what stores its inputs as they change has done so
     const bool asks = trip.writer != kStoresAsItGoes;
     told.clear();
     close(writer, trip.answer);
     EXPECT_EQ(told.join('\n').toStdString(), asks ? kAsked.arg(title).toStdString() : "");
-    QDate agreed = trip.answer == core::mrYes || !asks ? typed : stored;
+    QString agreed = trip.answer == core::mrYes || !asks ? typed : before;
     if (trip.answer == core::mrCancel) {
         // Still open with its change, which the other window has nothing to ask about; declined now.
         writer = shown(trip.writer);
         ASSERT_NE(writer, nullptr);
-        EXPECT_EQ(shownDOB(writer), typed);
+        EXPECT_EQ(shownValue(writer), typed);
         told.clear();
         EXPECT_EQ(window->CheckForChangesToSave(shown(trip.other)), core::mrOk);
         EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
         close(writer, core::mrNo);
-        agreed = stored;
+        agreed = before;
     }
-    EXPECT_EQ(storedDOB(), agreed);
+    EXPECT_EQ(stored(), agreed);
     TCalculateForm* other = shown(trip.other);
     ASSERT_NE(other, nullptr);
-    if (clientDOB(other))
-        EXPECT_EQ(shownDOB(other), agreed) << "the window beside it";
+    if (editor(other))
+        EXPECT_EQ(shownValue(other), agreed) << "the window beside it";
     auto* sub = qobject_cast<QMdiSubWindow*>(other->parentWidget());
     ASSERT_NE(sub, nullptr);
     sub->mdiArea()->setActiveSubWindow(sub);
     ASSERT_TRUE(window->SaveClientData(true));
-    EXPECT_EQ(storedDOB(), agreed) << "saved in the window beside it";
+    EXPECT_EQ(stored(), agreed) << "saved in the window beside it";
     told.clear();
     close(other, core::mrNo);
     EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
     restart();
-    EXPECT_EQ(storedDOB(), agreed);
+    EXPECT_EQ(stored(), agreed);
     for (const std::string& program : {trip.writer, trip.other}) {
         TCalculateForm* form = openForm(program);
         ASSERT_NE(form, nullptr);
-        if (clientDOB(form))
-            EXPECT_EQ(shownDOB(form), agreed) << program;
+        if (editor(form))
+            EXPECT_EQ(shownValue(form), agreed) << program;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), tripName);
+
+// The client dialogs (New Client, Modify) beside a window that shows the client's date of birth:
+// the date typed over in the window, its question (asked before the dialog opens, for the windows
+// close for it) answered Yes, No or Cancel; the date typed over in the dialog, then OK or Cancel;
+// the first client loaded again, the window opened again and the program started again: stored
+// and shown (the date in the window, the name typed in the dialog in the banner) is what the
+// adviser agreed to, and nothing else asks.
+struct DialogTrip {
+    bool modify;
+    int answer;
+    bool ok;
+};
+
+void PrintTo(const DialogTrip& aTrip, std::ostream* aOut)
+{
+    *aOut << (aTrip.modify ? "Modify" : "New Client") << " after " << aTrip.answer << (aTrip.ok ? ", OK" : ", Cancel");
+}
+
+std::vector<DialogTrip> dialogTrips()
+{
+    std::vector<DialogTrip> all;
+    for (const bool modify : {true, false})
+        for (int answer : {core::mrYes, core::mrNo, core::mrCancel})
+            for (const bool ok : {true, false})
+                if (answer != core::mrCancel || ok) // Cancel: the dialog does not open
+                    all.push_back({modify, answer, ok});
+    return all;
+}
+
+class ClientDialogTrip : public CrossWindowFixture, public ::testing::WithParamInterface<DialogTrip> {};
+
+TEST_P(ClientDialogTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
+{
+    const DialogTrip& trip = GetParam();
+    TCalculateForm* rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    const int first = clients::dmMaster().ClientID();
+    const QDate stored = storedDOB();
+    const QDate typed(1971, 8, 14);
+    const QDate inDialog(1964, 10, 23);
+    ASSERT_NE(stored, typed);
+    typeDOB(rmd, typed);
+
+    std::optional<QDate> dialogShowed;
+    QString stuck;
+    testsupport::ModalAnswerer dialogs([&](QWidget* modal) {
+        auto* dialog = qobject_cast<clients::TfrmNewName*>(modal);
+        if (!dialog)
+            return;
+        if (dialogShowed) { // OK refused: said, and left
+            stuck = dialog->ErrorText();
+            dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            return;
+        }
+        auto* dob = dialog->findChild<QDateEdit*>(QStringLiteral("dteClientDOB"));
+        ASSERT_NE(dob, nullptr);
+        dialogShowed = dob->date();
+        testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientFirstName")), QStringLiteral("Nora"));
+        if (!trip.modify)
+            testsupport::EnterValue(dialog->findChild<QLineEdit*>(QStringLiteral("edtClientLastName")), QStringLiteral("Lind"));
+        testsupport::EnterValue(dob, inDialog.toString(dob->displayFormat()));
+        dialog->findChild<QPushButton*>(trip.ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+    });
+    told.clear();
+    answer = trip.answer;
+    window->NewClientFile(trip.modify);
+    answer = core::mrNo;
+    EXPECT_EQ(told.join('\n').toStdString(), kAsked.arg(QStringLiteral("RMD Calculator")).toStdString());
+    EXPECT_TRUE(stuck.isEmpty()) << qPrintable(stuck);
+    boxesShown.removeIf([](const QString& box) { return box.contains(QLatin1String("Do you want to cancel")); });
+    EXPECT_TRUE(boxesShown.isEmpty()) << qPrintable(boxesShown.join('\n'));
+
+    const QDate windowAgreed = trip.answer == core::mrYes ? typed : stored;
+    QDate firstAgreed = windowAgreed;
+    if (trip.answer == core::mrCancel) {
+        // Nothing closed and nothing opened: the window keeps its change, declined now.
+        EXPECT_FALSE(dialogShowed);
+        rmd = shown("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr);
+        EXPECT_EQ(shownDOB(rmd), typed);
+        close(rmd, core::mrNo);
+        firstAgreed = stored;
+    } else {
+        ASSERT_TRUE(dialogShowed);
+        if (trip.modify)
+            EXPECT_EQ(*dialogShowed, windowAgreed) << "the dialog shows what was stored";
+        if (trip.modify && trip.ok)
+            firstAgreed = inDialog;
+    }
+    const bool newClient = !trip.modify && trip.ok && trip.answer != core::mrCancel;
+    EXPECT_EQ(clients::dmMaster().ClientID() != first, newClient);
+    // The name typed in the dialog shows in the banner once OK stored it.
+    const bool renamed = trip.modify && trip.ok && trip.answer != core::mrCancel;
+    const auto named = [this] { return window->ClientBannerText().contains(QLatin1String("Nora")); };
+    EXPECT_EQ(named(), renamed || newClient) << qPrintable(window->ClientBannerText());
+    const int active = clients::dmMaster().ClientID();
+    if (newClient) {
+        EXPECT_EQ(storedDOB(), inDialog);
+        rmd = openForm("TfrmRMDCalculator");
+        ASSERT_NE(rmd, nullptr);
+        EXPECT_EQ(shownDOB(rmd), inDialog) << "the new client";
+        told.clear();
+        window->ChooseRecentClient(first);
+        EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('\n'));
+        ASSERT_EQ(clients::dmMaster().ClientID(), first);
+    }
+    EXPECT_EQ(storedDOB(), firstAgreed);
+    EXPECT_EQ(named(), renamed) << qPrintable(window->ClientBannerText());
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), firstAgreed);
+    if (newClient) {
+        window->ChooseRecentClient(active);
+        ASSERT_EQ(clients::dmMaster().ClientID(), active);
+    }
+    restart();
+    ASSERT_EQ(clients::dmMaster().ClientID(), active);
+    EXPECT_EQ(named(), renamed || newClient) << qPrintable(window->ClientBannerText());
+    EXPECT_EQ(storedDOB(), newClient ? inDialog : firstAgreed);
+    rmd = openForm("TfrmRMDCalculator");
+    ASSERT_NE(rmd, nullptr);
+    EXPECT_EQ(shownDOB(rmd), newClient ? inDialog : firstAgreed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientDialogs, ClientDialogTrip, ::testing::ValuesIn(dialogTrips()),
+                         [](const ::testing::TestParamInfo<DialogTrip>& aInfo) {
+                             const char* answer = aInfo.param.answer == core::mrYes  ? "Yes"
+                                                  : aInfo.param.answer == core::mrNo ? "No"
+                                                                                     : "Cancel";
+                             const char* dialog = aInfo.param.answer == core::mrCancel ? "" : aInfo.param.ok ? "_OK" : "_Cancel";
+                             return std::string(aInfo.param.modify ? "Modify" : "NewClient") + "_after_" + answer + dialog;
+                         });
 
 // What a window shows, its inputs and its figures (the captions and values its labels show).
 QMap<QString, QString> figures(TCalculateForm* aForm)

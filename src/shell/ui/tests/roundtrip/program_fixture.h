@@ -8,6 +8,7 @@
 #include "core/command_line.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
+#include "db/backup/ui/backup_restore_windows.h"
 #include "shell/program_registrations.h"
 #include "shell/tests/support/wait_until.h"
 #include "shell/ui/main_window.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QMessageBox>
@@ -29,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,20 +62,28 @@ class ProgramFixture : public ::testing::Test {
 protected:
     // On the private test server instead of the embedded engine.
     virtual bool onServer() const { return false; }
+    // A copy another test program started works on that one's database (and server, when
+    // aServer is given) instead of one of its own.
+    virtual bool givenDatabase(QString& /*aDatabase*/, QString& /*aServer*/) const { return false; }
 
     void SetUp() override
     {
-        if (onServer())
+        const bool given = givenDatabase(database, server);
+        if (!given && onServer())
             QARN_NEED_TEST_SERVER();
         core::setReporter(&boxes);
         InstallSupportDatabases();
         programNames();
-        testsupport::SetActiveBackend(onServer() ? testsupport::DbBackend::Server : testsupport::DbBackend::Embedded);
-        database = test::ClientDatabaseCopy(
-            QStringLiteral("round_trip_%1.fdb")
-                .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .remove(QLatin1Char('/')));
-        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
+        if (!given) {
+            testsupport::SetActiveBackend(onServer() ? testsupport::DbBackend::Server : testsupport::DbBackend::Embedded);
+            database = test::ClientDatabaseCopy(
+                QStringLiteral("round_trip_%1.fdb")
+                    .arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .remove(QLatin1Char('/')));
+            testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
+            if (onServer())
+                server = testsupport::FirebirdTestServer::Shared().Server();
+        }
         start();
         clients::dmEmployer().EnsureFirstEmployer(); // the paycheck window's inputs need one
     }
@@ -86,13 +97,18 @@ protected:
         core::setReporter(nullptr);
     }
 
+    // What names the database to the program when it starts.
+    static QStringList connectionArguments(const QString& aDatabase, const QString& aServer)
+    {
+        QStringList args{QStringLiteral("/DB:") + aDatabase};
+        if (!aServer.isEmpty())
+            args << QStringLiteral("/DBServer:") + aServer;
+        return args;
+    }
     // The program started on the test's database, as the adviser starts it.
     void start()
     {
-        QStringList params{QStringLiteral("/DB:") + database};
-        if (onServer())
-            params << QStringLiteral("/DBServer:") + testsupport::FirebirdTestServer::Shared().Server();
-        core::SetCmdLineParams(params);
+        core::SetCmdLineParams(connectionArguments(database, server));
         TShellHooks hooks;
         hooks.exitProcess = [](int) {};
         hooks.autoBackup = [](bool& cancel, bool) { cancel = false; };
@@ -110,7 +126,7 @@ protected:
         window->resize(1400, 900);
         window->show();
         ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000));
-        ASSERT_EQ(window->DBAccess().ConnectionParams().server.isEmpty(), !onServer());
+        ASSERT_EQ(window->DBAccess().ConnectionParams().server.isEmpty(), server.isEmpty());
         QApplication::setActiveWindow(window.get());
     }
 
@@ -162,9 +178,55 @@ protected:
         return form;
     }
 
+    // The Backup command, the windows closed first and the archive named; answers what the backup
+    // told ("not asked" when it did not come to the backup window). aWhileOpen runs in the
+    // window, before the backup.
+    QString backUp(const QString& aArchive, const std::function<void()>& aWhileOpen = {})
+    {
+        QString result = QStringLiteral("not asked");
+        testsupport::ModalAnswerer backingUp([&](QWidget* modal) {
+            auto* backup = qobject_cast<db::TfrmBackupData*>(modal);
+            if (!backup || result != QStringLiteral("not asked"))
+                return;
+            if (aWhileOpen)
+                aWhileOpen();
+            backup->Names()->setCurrentText(aArchive);
+            result = backup->DoBackup();
+            if (!result.isEmpty())
+                backup->SetModalResult(core::mrCancel);
+        });
+        answer = core::mrYes; // to closing the windows first
+        window->DBBackup();
+        answer = core::mrNo;
+        return result;
+    }
+
+    // The Restore command from the archive, the windows closed first; answers whether the database
+    // was restored (none: it did not come to the restore window). aWhileOpen runs in the window,
+    // before the restore.
+    std::optional<bool> restoreFrom(const QString& aArchive, const std::function<void()>& aWhileOpen = {})
+    {
+        std::optional<bool> restored;
+        testsupport::ModalAnswerer restoring([&](QWidget* modal) {
+            auto* dialog = qobject_cast<db::TfrmRestoreData*>(modal);
+            if (!dialog || restored)
+                return;
+            if (aWhileOpen)
+                aWhileOpen();
+            dialog->Source()->setCurrentText(aArchive);
+            restored = dialog->DoRestore();
+            dialog->SetModalResult(core::mrCancel);
+        });
+        answer = core::mrYes;
+        window->DBRestore();
+        answer = core::mrNo;
+        return restored;
+    }
+
     core::MessageBoxReporter boxes;
     core::FixedClock clock = testsupport::ClockAt(2026, 6, 15);
     QString database;
+    QString server; // empty: the embedded engine
     std::unique_ptr<TfrmMaster> window;
     bool started = false;
     QStringList told;

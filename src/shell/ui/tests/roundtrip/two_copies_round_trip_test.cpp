@@ -81,25 +81,6 @@ protected:
         window->SaveData(false);
     }
 
-    // The Backup command, the windows closed first and the archive named; answers what the backup told.
-    QString backUp(const QString& aArchive)
-    {
-        QString result = QStringLiteral("not asked");
-        testsupport::ModalAnswerer backingUp([&](QWidget* modal) {
-            auto* backup = qobject_cast<db::TfrmBackupData*>(modal);
-            if (!backup || result != QStringLiteral("not asked"))
-                return;
-            backup->Names()->setCurrentText(aArchive);
-            result = backup->DoBackup();
-            if (!result.isEmpty())
-                backup->SetModalResult(core::mrCancel);
-        });
-        answer = core::mrYes; // to closing the windows first
-        window->DBBackup();
-        answer = core::mrNo;
-        return result;
-    }
-
     TCalculateForm* shown(const std::string& aProgram)
     {
         for (TCalculateForm* f : window->GetCalculatorForms(false))
@@ -257,22 +238,7 @@ TEST_P(TwoCopies, ARestoreIsRefusedWhileAnotherCopyHasTheDatabaseOpenAndDoneOnce
     ASSERT_TRUE(QFileInfo::exists(archive));
     const QDate since(1975, 5, 5);
     ASSERT_NO_FATAL_FAILURE(typeAndSave(since));
-    // The Restore command, the windows closed first; answers whether the database was restored.
-    const auto restore = [&] {
-        std::optional<bool> restored;
-        testsupport::ModalAnswerer restoring([&](QWidget* modal) {
-            auto* dialog = qobject_cast<db::TfrmRestoreData*>(modal);
-            if (!dialog || restored)
-                return;
-            dialog->Source()->setCurrentText(archive);
-            restored = dialog->DoRestore();
-            dialog->SetModalResult(core::mrCancel);
-        });
-        answer = core::mrYes;
-        window->DBRestore();
-        answer = core::mrNo;
-        return restored;
-    };
+    const auto restore = [&] { return restoreFrom(archive); };
 
     // The other copy's hold on the file, as another process holds it.
     const QString lockFile = core::FileUseLockFile(database);

@@ -8,8 +8,6 @@
 // Every case prints each step before taking it; a failure names the seed and the steps so far.
 // To walk one seed again, longer or shorter:
 //   QARN_WALK_SEED=7 QARN_WALK_STEPS=400 qarn_shell_walk_tests --gtest_filter='*SingleClient*'
-// QARN_WALK_SERVER=1 has the server cases restart the private test server and shut the database
-// down meanwhile.
 // The sanitizer build walks more seeds, longer (QARN_WALK_LONG).
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
@@ -50,6 +48,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -79,11 +78,8 @@ using testsupport::WalkMove;
 #endif
 // The normal suite walks a few hundred steps per case; the sanitizer build walks longer.
 constexpr int kDefaultSteps = QARN_WALK_LONG ? 900 : 400;
-
-// The server cases' outages are walked when asked for (QARN_WALK_SERVER=1): under load a walk
-// there still meets faults of work that the wait for the server lets run in the middle of a
-// database call.
-bool holdBackServerOutage() { return qEnvironmentVariableIntValue("QARN_WALK_SERVER") != 1; }
+// How long the server cases' server takes to answer a connection.
+constexpr int kSlowServerMs = 700;
 
 // The steps of a case: QARN_WALK_STEPS, else the case's own or the default; a run of the whole
 // test program (it looks for state one test leaves to the next, scripts/test) walks each case briefly.
@@ -275,8 +271,13 @@ protected:
             database = test::ClientDatabaseCopy(file);
             testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
             core::SetCmdLineParams({QStringLiteral("/DB:") + database, QStringLiteral("/DBServer:") + server().Server()});
-            // The wait for the server on screen, as the program's start installs it.
-            db::InstallServerWaitDialog();
+            // The wait for the server on screen, as the program's start installs it, of a server
+            // that answers only once the wait's box has shown: the walk meets the box too.
+            db::SetServerWaitHook([](const QString& server, int seconds, const std::function<bool()>& finished) {
+                QElapsedTimer slow;
+                slow.start();
+                return db::WaitForServerOnScreen(server, seconds, [&] { return finished() && slow.elapsed() >= kSlowServerMs; });
+            });
         } else {
             database = test::ClientDatabaseCopy(file);
             core::SetCmdLineParams({QStringLiteral("/DB:") + database});
@@ -545,7 +546,7 @@ protected:
     void addOfficeEvents(RandomWalk& w)
     {
         TfrmMaster* m = window.get();
-        if (GetParam().OnServer && !holdBackServerOutage()) {
+        if (GetParam().OnServer) {
             // Between steps: the server stopped and started again, or the database shut down for
             // everyone and brought online again.
             w.AddAction({QStringLiteral("server"), 3, [this](RandomWalk& walk) -> WalkMove {
@@ -578,7 +579,8 @@ protected:
         // The working window closed behind a progress box (a print's run of scenarios, say).
         w.AddModalAction({QStringLiteral("behind it"), 15, [this](RandomWalk&, QWidget* modal) -> WalkMove {
                               QPointer<QMdiSubWindow> sub = mdi()->activeSubWindow();
-                              if (!RandomWalk::IsProgressBox(modal) || !sub)
+                              // The wait for the server is no work of a window: nothing closes behind it.
+                              if (!RandomWalk::IsProgressBox(modal) || db::IsServerWaitBox(modal) || !sub)
                                   return {};
                               return {QStringLiteral("close \"%1\"").arg(sub->windowTitle()), [sub] {
                                           if (sub)
@@ -635,6 +637,8 @@ TEST_P(ProgramWalk, NoStepCrashesHangsOrLetsAnExceptionEscape)
     firstClient = clients::dmMaster().ClientID();
     RandomWalk walk(testsupport::WalkSeed(GetParam().Seed), walkSteps(GetParam().Steps));
     walk::CurrentWalk() = &walk;
+    // Its steps take the box of the wait for the server too (Escape, its close box, Cancel).
+    walk.setProperty(db::kActsOnTheBoxInFront, true);
     walk.MainWindow = window.get();
     walk.MainSurface = [this] { return mainSurface(); };
     walk.Denied = [](const QWidget* w) {
