@@ -248,6 +248,12 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
         if (!f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
             return false;
         leavePrintPage();
+        // Its tab closed while its own loop runs (a print's progress): a close the window took
+        // would free it under that loop's code, so it leaves as the program's own closes do.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()); sub && f->InOwnModalLoop()) {
+            closeSubWindow(sub);
+            return false;
+        }
         return true;
     };
     form->OnEmployerFileChanged = [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); };

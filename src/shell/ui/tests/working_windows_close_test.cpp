@@ -33,6 +33,8 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,29 @@ TEST_P(WorkingWindowCloseTest, AnEditorStillBeingTypedInIsLeftSafelyWhenTheWindo
     typeInto(firstEditor(f, *firstKind));
     answer = core::mrNo;
     EXPECT_TRUE(window->close());
+}
+
+// Its tab closed while the window's own loop runs (a print's progress): the window's code is
+// still under that loop, so the window leaves the tabs at once and goes once the loop has ended.
+TEST_P(WorkingWindowCloseTest, ItsTabClosedDuringItsOwnLoopGoesOnceTheLoopHasEnded)
+{
+    QPointer<TCalculateForm> f = openInTab();
+    ASSERT_NE(f, nullptr);
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    answer = core::mrNo;
+    {
+        const TCalculateForm::TOwnModalLoop loop(*f);
+        sub->close(); // the tab's close button
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(f.isNull()) << "freed under its own loop";
+        EXPECT_TRUE(f->ClosedMeanwhile());
+        EXPECT_FALSE(sub->isVisible());
+        EXPECT_TRUE(window->GetCalculatorForms(false).empty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(sub.isNull());
 }
 
 // No caption of the window shows an "&" meant as text as the key of the next character.
