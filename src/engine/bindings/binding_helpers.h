@@ -6,6 +6,7 @@
 #include "platform/script/script_binding.h"
 
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -29,6 +30,23 @@ template <class T> script::Value AnyObjectValue(script::TatPascalScripter& s, T*
         return s.ObjectValue(p);
     else
         return s.ObjectValueOfKnown(p);
+}
+
+// RetireAccountType is class-level: on an object it answers for the object's own class; called on
+// a class it gives that class's kind, or the abstract-member error for a class that has none.
+template <class T> void AccountTypeMethod(script::TatClass& c, script::TatTypeKind kind, std::optional<TRetireAccountType> classKind)
+{
+    c.DefineMethod(
+        QStringLiteral("RetireAccountType"), 0, kind, nullptr,
+        [classKind](script::TatVirtualMachine& vm) {
+            std::optional<TRetireAccountType> answer = classKind;
+            if (auto* act = static_cast<T*>(vm.CurrentObject()))
+                answer = act->RetireAccountType();
+            if (!answer)
+                throw script::EScriptRuntime(QStringLiteral("Abstract Error"));
+            vm.ReturnOutputArg(script::Value(std::int64_t(static_cast<int>(*answer))));
+        },
+        true);
 }
 
 // A getter that returns a part of the object (a reference) hands it out as an object.

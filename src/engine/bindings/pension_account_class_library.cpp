@@ -18,9 +18,7 @@ using PA = TPensionAccount;
 
 void RegisterPensionAccount(TatClass& c)
 {
-    c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkVariant, nullptr, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<PA*>(vm.CurrentObject())->RetireAccountType()))));
-    });
+    AccountTypeMethod<PA>(c, TatTypeKind::tkVariant, TRetireAccountType::ratPension);
     Method<&PA::Calculate>(c, "Calculate");
     Method<&PA::ClearCustomization>(c, "ClearCustomization");
     Method<&PA::Initialize>(c, "Initialize");

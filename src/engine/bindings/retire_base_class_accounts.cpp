@@ -57,13 +57,6 @@ public:
 };
 
 // Registered on an instance: the model's account type is a virtual of the object.
-template <class T> void accountTypeMethod(TatClass& c)
-{
-    c.DefineMethod(QStringLiteral("RetireAccountType"), 0, TatTypeKind::tkEnumeration, nullptr, [](TatVirtualMachine& vm) {
-        vm.ReturnOutputArg(Value(std::int64_t(static_cast<int>(static_cast<T*>(vm.CurrentObject())->RetireAccountType()))));
-    });
-}
-
 template <class T> void requestMembers(TatClass& c)
 {
     Method<&T::Calculate>(c, "Calculate");
@@ -121,7 +114,7 @@ void RegisterActMgr(TatClass& c)
 
 void RegisterRetireAccount(TatClass& c)
 {
-    accountTypeMethod<A>(c);
+    AccountTypeMethod<A>(c, TatTypeKind::tkEnumeration, std::nullopt);
     // An account a script makes is the script's: it frees it with Free (or the engine frees it when
     // it ends). The manager and the person only list it, and the account takes itself off their
     // lists when it goes, so it is freed exactly once.

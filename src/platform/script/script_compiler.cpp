@@ -1755,6 +1755,10 @@ ExprP Compiler::resolveStatic(const Token& t, bool allowImplicit, bool* declared
             cm->prop = cls->FindProp(m.lower);
             if (!cm->prop)
                 fail(QStringLiteral("Unknown property or method: '%1'").arg(m.text), m);
+            // No property is class-level: its accessor needs an object to read.
+            fail(QStringLiteral("Property '%1' needs an object, not the class %2").arg(m.text, cls->Name()), m);
+        } else if (!cm->method->IsClassMethod) {
+            fail(QStringLiteral("Method '%1' needs an object, not the class %2").arg(m.text, cls->Name()), m);
         } else if (accept(Tok::LParen)) {
             cm->args = parseArgs();
         }

@@ -112,3 +112,38 @@ TEST(ScriptMadeAccounts, ADCAccountsFeeFunctionCanBeTheScriptsRoutine)
 }
 
 } // namespace
+
+TEST(ScriptMadeAccounts, AccountKindIsAskedOfTheClassOrOfTheObject)
+{
+    engine::test::ReferenceHousehold house;
+    auto e = planEngine(QStringLiteral("function Kind(aCls: integer): integer;\n"
+                                       "begin\n"
+                                       "  case aCls of\n"
+                                       "    0: Result := TSocialSecurityAct.RetireAccountType;\n"
+                                       "    1: Result := TPensionAccount.RetireAccountType;\n"
+                                       "    2: Result := TDBAccount.RetireAccountType;\n"
+                                       "    3: Result := TDCAccount.RetireAccountType;\n"
+                                       "    4: Result := TDCRothAccount.RetireAccountType;\n"
+                                       "    5: Result := TRetireAccount.RetireAccountType;\n"
+                                       "    6: Result := TCashValueAccount.RetireAccountType;\n"
+                                       "  end;\n"
+                                       "end;\n"
+                                       "function OfObject: integer;\n"
+                                       "var A: TRetireAccount;\n"
+                                       "begin\n"
+                                       "  A := Client.SocialSecurity;\n"
+                                       "  Result := A.RetireAccountType;\n"
+                                       "end;\n"));
+    e->AddObject(QStringLiteral("Client"), &house.calcs->Client());
+    const int kinds[] = {0, 1, 1, 1, 2};
+    const auto kind = [&e](int cls) {
+        std::vector<Value> args{Value(std::int64_t(cls))};
+        return e->ExecuteSubroutine(QStringLiteral("Kind"), args).toInt();
+    };
+    for (int cls = 0; cls < 5; ++cls)
+        EXPECT_EQ(kind(cls), kinds[cls]) << cls;
+    // The two base classes have no kind of their own: the abstract-member error, not a crash.
+    for (int cls : {5, 6})
+        EXPECT_THROW(kind(cls), EScriptError) << cls;
+    EXPECT_EQ(e->ExecuteSubroutine(QStringLiteral("OfObject")).toInt(), 0);
+}

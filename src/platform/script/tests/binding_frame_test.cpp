@@ -160,6 +160,23 @@ TEST(BindingFrame, ConstructorAndClassMethodRunOnTheNamedClass)
     EXPECT_EQ(run(fx, QStringLiteral("Result := TPerson.Create.ClassName;")).toString(), QStringLiteral("TPerson"));
 }
 
+TEST(BindingFrame, MembersOfAnObjectCannotBeReachedThroughTheClass)
+{
+    // Called on the class, a member that needs an object would run without one.
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"Result := TPerson.Describe;", "Method 'Describe' needs an object, not the class TPerson"},
+        {"Result := TContractor.Name;", "Property 'Name' needs an object, not the class TContractor"},
+    };
+    for (const auto& c : cases) {
+        EngineFixture fx;
+        EXPECT_THROW(run(fx, QString::fromLatin1(c.code)), EScriptError) << c.code;
+        EXPECT_EQ(fx.lastError, QString::fromLatin1(c.error)) << c.code;
+    }
+}
+
 TEST(BindingFrame, LateBindingUsesTheObjectsActualClass)
 {
     EngineFixture fx;
