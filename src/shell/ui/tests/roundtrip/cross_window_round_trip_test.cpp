@@ -56,14 +56,6 @@ protected:
                 return f;
         return nullptr;
     }
-    void restart()
-    {
-        told.clear();
-        ASSERT_TRUE(window->close());
-        EXPECT_TRUE(told.isEmpty()) << "leaving asked: " << qPrintable(told.join('\n'));
-        window.reset();
-        start();
-    }
 };
 
 using testsupport::DbBackend;

@@ -129,6 +129,15 @@ protected:
         ASSERT_EQ(window->DBAccess().ConnectionParams().server.isEmpty(), server.isEmpty());
         QApplication::setActiveWindow(window.get());
     }
+    // The program closed as the adviser closes it, with nothing left to ask, and started again.
+    void restart()
+    {
+        told.clear();
+        ASSERT_TRUE(window->close());
+        EXPECT_TRUE(told.isEmpty()) << "leaving asked: " << qPrintable(told.join('\n'));
+        window.reset();
+        start();
+    }
 
     // The editor of the client's date of birth the window shows.
     static QDateEdit* clientDOB(clients::TCalculateForm* aForm)

@@ -205,14 +205,6 @@ protected:
             return true;
         };
     }
-    void restart()
-    {
-        told.clear();
-        ASSERT_TRUE(window->close());
-        EXPECT_TRUE(told.isEmpty()) << "leaving asked: " << qPrintable(told.join('\n'));
-        window.reset();
-        start();
-    }
 
     // As the other copy: what the lines say, each answered on a line of its own.
     void serve()
@@ -270,6 +262,35 @@ using OneFile = TwoProcessFixture;
 class OnTheServer : public TwoProcessFixture {
 protected:
     bool onServer() const override { return true; }
+
+    // The other copy, refused once, shows the client as stored (aStored); its next save of aTyped
+    // is kept, and it leaves without a question.
+    void otherLoadedAgainSavesAndLeaves(DrivenCopy& aOther, const QDate& aStored, const QDate& aTyped)
+    {
+        EXPECT_EQ(aOther.Tell(QStringLiteral("shown")), iso(aStored)) << "loaded again there";
+        EXPECT_EQ(aOther.Tell(QStringLiteral("type ") + iso(aTyped)), iso(aTyped));
+        EXPECT_EQ(aOther.Tell(QStringLiteral("save no")), QStringLiteral("saved"));
+        EXPECT_EQ(storedDOB(), aTyped);
+        EXPECT_EQ(aOther.Tell(QStringLiteral("leave")), QStringLiteral("closed")) << "nothing asked on leaving there";
+        EXPECT_EQ(aOther.Finish(), 0) << qPrintable(aOther.Output());
+    }
+
+    // This copy, whose client changed under it, types another date: its save is refused with
+    // aCaption and writes nothing (aStored stays).
+    void ownSaveIsRefused(const QString& aCaption, const QDate& aStored)
+    {
+        QStringList asked;
+        window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
+            asked << caption;
+            return true;
+        };
+        TCalculateForm* form = rmd();
+        ASSERT_NE(form, nullptr);
+        typeDOB(form, QDate(1968, 8, 8));
+        EXPECT_FALSE(window->SaveClientData(false));
+        EXPECT_EQ(asked, QStringList{aCaption});
+        EXPECT_EQ(storedDOB(), aStored);
+    }
 };
 
 // Where a backup of the database goes: a folder of ours, on the server one the server may write.
@@ -443,26 +464,10 @@ TEST_F(OnTheServer, ASaveAfterTheOtherCopysSaveIsAskedAboutAndWhatIsStoredIsWhat
     EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(there)) << "kept on the screen there";
     EXPECT_EQ(other.Tell(QStringLiteral("save yes")), refused);
     EXPECT_EQ(storedDOB(), here);
-    EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(here)) << "loaded again there";
     const QDate later(1970, 1, 20);
-    EXPECT_EQ(other.Tell(QStringLiteral("type ") + iso(later)), iso(later));
-    EXPECT_EQ(other.Tell(QStringLiteral("save no")), QStringLiteral("saved"));
-    EXPECT_EQ(storedDOB(), later);
-    EXPECT_EQ(other.Tell(QStringLiteral("leave")), QStringLiteral("closed")) << "nothing asked on leaving there";
-    EXPECT_EQ(other.Finish(), 0) << qPrintable(other.Output());
-
-    QStringList asked;
-    window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
-        asked << caption;
-        return true;
-    };
+    ASSERT_NO_FATAL_FAILURE(otherLoadedAgainSavesAndLeaves(other, here, later));
+    ASSERT_NO_FATAL_FAILURE(ownSaveIsRefused(QStringLiteral("Saved on Another Workstation"), later));
     TCalculateForm* form = rmd();
-    ASSERT_NE(form, nullptr);
-    typeDOB(form, QDate(1968, 8, 8));
-    EXPECT_FALSE(window->SaveClientData(false));
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Saved on Another Workstation")});
-    EXPECT_EQ(storedDOB(), later);
-    form = rmd();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(shownDOB(form), later);
     restart();
@@ -496,30 +501,14 @@ TEST_F(OnTheServer, ARestoreOnTheServerWhileBothCopiesAreOpenIsSaidToEachAndTheB
     EXPECT_EQ(other.Tell(QStringLiteral("type 1967-07-17")), QStringLiteral("1967-07-17"));
     EXPECT_EQ(other.Tell(QStringLiteral("save yes")), refused);
     EXPECT_EQ(storedDOB(), backedUp);
-    EXPECT_EQ(other.Tell(QStringLiteral("shown")), iso(backedUp)) << "loaded again there";
     const QDate there(1968, 8, 18);
-    EXPECT_EQ(other.Tell(QStringLiteral("type ") + iso(there)), iso(there));
-    EXPECT_EQ(other.Tell(QStringLiteral("save no")), QStringLiteral("saved"));
-    EXPECT_EQ(storedDOB(), there);
-    EXPECT_EQ(other.Tell(QStringLiteral("leave")), QStringLiteral("closed"));
-    EXPECT_EQ(other.Finish(), 0) << qPrintable(other.Output());
-
-    QStringList asked;
-    window->Hooks().askYesNo = [&](const QString& caption, const QString&) {
-        asked << caption;
-        return true;
-    };
-    TCalculateForm* form = rmd();
-    ASSERT_NE(form, nullptr);
-    typeDOB(form, QDate(1969, 9, 19));
-    EXPECT_FALSE(window->SaveClientData(false));
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Database Restored on the Server")});
-    EXPECT_EQ(storedDOB(), there);
+    ASSERT_NO_FATAL_FAILURE(otherLoadedAgainSavesAndLeaves(other, backedUp, there));
+    ASSERT_NO_FATAL_FAILURE(ownSaveIsRefused(QStringLiteral("Database Restored on the Server"), there));
     const QDate here(1970, 10, 20);
     ASSERT_NO_FATAL_FAILURE(typeAndSave(here));
     restart();
     EXPECT_EQ(storedDOB(), here);
-    form = rmd();
+    TCalculateForm* form = rmd();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(shownDOB(form), here);
 }
