@@ -284,6 +284,16 @@ TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
         // New Mexico FYI-104 (2026): 1,165.50 + 4.7 % over 33,500 of 52,000 - 8,050 = 1,656.65 / 26
         {112, "S", 0, 26, 2000, 63.72},
         {112, "M", 0, 26, 2000, 43.57}, // 664 + 4.3 % over 25,000 of 52,000 - 16,100 = 1,132.70 / 26
+        // District of Columbia, D.C. Code 47-1806.03(a)(10): 2,200 + 6.5 % over 40,000 of 65,000 - 15,000
+        {82, "S", 0, 26, 2500, 109.62},
+        {82, "S", 0, 26, 4000, 229.42}, // 3,500 + 8.5 % over 60,000 of 104,000 - 15,000 = 5,965 / 26
+        // Connecticut, Circular CT Tables A-E (C.G.S. 12-700, 12-702, 12-703), code F: at 52,000 the
+        // exemption is gone (Table A), 2,000 + 5.5 % over 50,000 = 2,110 less the 10 % credit (Table E)
+        {80, "F", 0, 26, 2000, 73.04},
+        {80, "F", 0, 26, 1400, 35.58},  // 36,400: exemption 8,000; 200 + 4.5 % over 10,000 of 28,400 = 1,028, less 10 %
+        {80, "F", 0, 26, 3000, 140.00}, // 78,000: 3,540 + the Table C add-back 100, no credit
+        {80, "F", 0, 26, 6000, 329.23}, // 156,000: 8,110 + add-back 200 + Table D recapture 250
+        {80, "C", 0, 26, 2400, 65.87},  // 62,400, code C: exemption 9,000; 400 + 4.5 % over 20,000 of 53,400, less 10 %
     };
     TTaxedPaycheck p(&TaxTables());
     for (const Case& c : cases) {
