@@ -12,6 +12,7 @@
 #include "plans/pension_plan.h"
 #include "plans/pension_plan_data.h"
 #include "plans/vocabulary/contrib_limits.h"
+#include "tax/state_sec125_kinds.h"
 
 namespace qarn::paycheck {
 
@@ -51,6 +52,8 @@ private:
     void netTaxable();
     void fedTax();
     void stateTax();
+    // The itemized Section 125 kinds the state's withholding taxes all the same.
+    Money stateTaxedSec125() const;
     void localTaxes();
     Money employerContrib(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth, Money aRothPart, bool aRothShown);
     Money employerRothPart(const clients::TERRetSysContrib& aPlan, Money aPreTax, Money aRoth);
@@ -526,6 +529,20 @@ void TPaycheckCalculation::fedTax()
     noteTaxError(w);
 }
 
+Money TPaycheckCalculation::stateTaxedSec125() const
+{
+    Money taxed;
+    if (p.sec125_.raw() == 0 || !p.Sec125Itemized())
+        return taxed;
+    const int table = p.UsedStateTaxTableID();
+    for (int k = 0; k < tax::kSec125KindCount; ++k) {
+        const auto kind = static_cast<tax::TSec125Kind>(k);
+        if (!tax::StateTakesOffSec125Kind(table, kind))
+            taxed += p.sec125Items_.GetKindValue(kind);
+    }
+    return taxed;
+}
+
 void TPaycheckCalculation::stateTax()
 {
     p.stateTaxCalc_ = Money();
@@ -543,7 +560,7 @@ void TPaycheckCalculation::stateTax()
     if (shown(&clients::TERHiddenFields::HideSummerPay))
         base -= p.summerPayCalc_;
     if (sec125Shown() && er->StateCalcAfter125() && sec125Active())
-        base -= p.sec125_;
+        base -= p.sec125_ - stateTaxedSec125();
     if (er->StateCalcAfterTSA() && tsaActive())
         base -= p.tsaDollarCalc_;
     base -= otherPreTax();

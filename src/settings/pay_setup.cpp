@@ -148,8 +148,17 @@ void TPayProjSetup::SaveSettings(core::MemIni& ini) const
 
 QStringList TPaySetup::DefaultSec125ItemNames()
 {
-    return {"Major Medical",      "Dental",     "Orthodontia", "Vision", "Long Term Disability", "Cancer Insurance", "Term Life Insurance",
-            "Deductible/Co-Pays", "Child Care", "Other"};
+    return {"Major Medical",
+            "Dental",
+            "Orthodontia",
+            "Vision",
+            "Long Term Disability",
+            "Cancer Insurance",
+            "Term Life Insurance",
+            "Deductible/Co-Pays",
+            "Child Care",
+            "Health Savings Account (HSA)",
+            "Other"};
 }
 
 QStringList TPaySetup::DefaultAfterTaxItemNames()

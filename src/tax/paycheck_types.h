@@ -38,6 +38,10 @@ enum class TPaycheckRetireAct { praTSAPreTax, praTSARoth, pra457PreTax, pra457Ro
 enum class TPaycheckChangeInPayLine { pciplTSAPreTax, pciplTSARoth, pcipl457PreTax, pcipl457Roth, pciplGrossIncome };
 enum class TFed1040BracketInfo { fbiNetTaxable, fbiTaxDue, fbiTaxBracket, fbiTaxBracketTaxes };
 enum class TPaycheckMedicareCalcMethod { pmcmPercent, pcmcDollar };
+// What a Section 125 item pays for: states that take the Section 125 reduction off their wages do
+// not all take every kind off (California and New Jersey tax health savings account deferrals).
+enum class TSec125Kind { skPremium, skHealthFSA, skDependentCare, skHSA };
+inline constexpr int kSec125KindCount = 4;
 
 inline QString IllustrationName(TPaycheckIllustrationType aType)
 {

@@ -47,6 +47,40 @@ TEST(PaycheckCompanions, DeductionItemsMergeAndSurviveTheirText)
     EXPECT_EQ(back.GetTotalValue(), Dollars(17.25));
 }
 
+// A Section 125 item named by the adviser takes the kind its name tells; the kind survives the
+// stored text, and a line stored before items had kinds stays a premium, as it was taxed then.
+TEST(PaycheckCompanions, Sec125ItemsKeepTheirKind)
+{
+    using K = qarn::tax::TSec125Kind;
+    const struct {
+        const char* name;
+        K kind;
+    } names[] = {{"Health Savings Account (HSA)", K::skHSA},
+                 {"hsa", K::skHSA},
+                 {"Child Care", K::skDependentCare},
+                 {"Dependent Care FSA", K::skDependentCare},
+                 {"Deductible/Co-Pays", K::skHealthFSA},
+                 {"Medical FSA", K::skHealthFSA},
+                 {"Major Medical", K::skPremium},
+                 {"Dental", K::skPremium}};
+    for (const auto& n : names)
+        EXPECT_EQ(Sec125KindOfName(QString::fromLatin1(n.name)), n.kind) << n.name;
+
+    TPaycheckDeductItems items;
+    items.Add("My account", Dollars(200), K::skHSA);
+    items.Add("Major Medical", Dollars(50));
+    TPaycheckDeductItems back;
+    back.LoadFromText(items.SaveToText());
+    EXPECT_EQ(back, items);
+    EXPECT_EQ(back.GetKindValue(K::skHSA), Dollars(200));
+    EXPECT_EQ(back.GetKindValue(K::skPremium), Dollars(50));
+
+    back.LoadFromText("HSA,200\r\n");
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_EQ(back.Items(0).Kind, K::skPremium);
+    EXPECT_EQ(back.Items(0).Value, Dollars(200));
+}
+
 TEST(PaycheckCompanions, ContributionChangesWriteOnlyWhatDiffersFromTheDefaults)
 {
     int changes = 0;

@@ -521,6 +521,45 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
     EXPECT_EQ(p.StateTaxCalc(), Dollars(61));
 }
 
+// California (R&TC 17131.4, 17215.4) and New Jersey (no counterpart of IRC 223 in the Gross
+// Income Tax Act) tax a health savings account deferral made through the cafeteria plan; a
+// premium still comes off, and a state that follows IRC 223 takes the deferral off too. Biweekly
+// 3,000 with 200 of Section 125, single with one allowance.
+TEST_F(PaycheckTest, AnHSADeferralStaysInCaliforniaAndNewJerseyWages)
+{
+    struct Case {
+        int table;
+        const char* item;
+        double expected;
+        const char* how;
+    } cases[] = {
+        {78, "Health Savings Account (HSA)", 127.54, "California on 3,000: the deferral is wages"},
+        {78, "Major Medical", 109.94, "California on 2,800: a premium comes off"},
+        {111, "HSA", 118.08, "New Jersey on 3,000"},
+        {111, "Major Medical", 105.18, "New Jersey on 2,800"},
+        {113, "HSA", 0, "New York takes the deferral off: as for a premium"},
+    };
+    p.SetIncome(Dollars(3000));
+    p.SetSec125(Dollars(200));
+    for (const Case& c : cases) {
+        er->SetStateTaxTableID(c.table);
+        p.EmployerChanged();
+        p.SetStateStatus("S");
+        p.SetStateAllow(1);
+        p.Sec125Items().Clear();
+        p.Sec125Items().Add(QString::fromLatin1(c.item), Dollars(200));
+        p.Invalidate();
+        const Money withItem = p.StateTaxCalc();
+        if (c.expected > 0)
+            EXPECT_EQ(withItem, Dollars(c.expected)) << c.how;
+        p.Sec125Items().Items(0).Kind = TSec125Kind::skPremium;
+        p.Invalidate();
+        if (c.expected == 0)
+            EXPECT_EQ(withItem, p.StateTaxCalc()) << c.how;
+        EXPECT_TRUE(p.TaxError().isEmpty()) << c.how;
+    }
+}
+
 // Oregon's formula for annual wages up to 50,000 (150-206-436, 2026): a biweekly 1,500, single,
 // one allowance, withholds 100.76 (its constants hold the 263 the plain schedule lacks).
 TEST_F(PaycheckTest, OregonWagesUpToFiftyThousandTakeTheFirstSchedule)
