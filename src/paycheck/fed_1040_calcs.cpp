@@ -309,6 +309,20 @@ Money TFed1040Return::saversCredit(Money aClient, Money aSpouse, Money aHousehol
     return RoundCents((client + spouse).toExtended() * tax::SaversCreditRate(limits, agi));
 }
 
+namespace {
+
+// What the employer withheld of the additional Medicare tax in the checks paid so far, figured the
+// way the paychecks of the rest of the year figure it, so that one method holds for the year.
+Money ytdAddMedicareWithheld(const TPaycheckYTDValues& aYTD, const TPaycheck* aPaycheck)
+{
+    const TEmployer* er = aPaycheck ? aPaycheck->Employer() : nullptr;
+    const bool average = er && aPaycheck->Config && aPaycheck->Config->FICACalcMethod == settings::TFICACalcMethod::fcmAverage &&
+                         er->PayPerYear() > 0;
+    return average ? aYTD.AddMedicareWithheldAveraged(er->PayPerYear()) : aYTD.AddMedicareWithheld();
+}
+
+} // namespace
+
 void TFed1040Return::Calculate()
 {
     if (calculating_)
@@ -329,7 +343,7 @@ void TFed1040Return::Calculate()
         medicareWages_ += y.MedicareWages();
         clientIncomeLog_.Add(QStringLiteral("YTD Income"), clientIncome_);
         clientTSA_ = y.TSA();
-        taxWithheld_ += y.FederalTaxes() + y.AddMedicareWithheld();
+        taxWithheld_ += y.FederalTaxes() + ytdAddMedicareWithheld(y, clientPaycheck_);
         stateTaxWithheld_ = y.StateTaxes();
     } else {
         clientIncome_ = clientTSA_ = stateTaxWithheld_ = Money();
@@ -347,7 +361,7 @@ void TFed1040Return::Calculate()
         medicareWages_ += y.MedicareWages();
         spouseIncomeLog_.Add(QStringLiteral("YTD Income"), spouseIncome_);
         spouseTSA_ = y.TSA();
-        taxWithheld_ += y.FederalTaxes() + y.AddMedicareWithheld();
+        taxWithheld_ += y.FederalTaxes() + ytdAddMedicareWithheld(y, spousePaycheck_);
         stateTaxWithheld_ += y.StateTaxes();
     }
     if (calcs_->SpouseAnnual.Include()) {

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "paycheck/additional_medicare.h"
+#include "paycheck/paycheck.h"
 
 #include <cmath>
 
@@ -29,6 +30,14 @@ void TPaycheckYTDValues::Assign(const TPaycheckYTDValues& s)
 }
 
 Money TPaycheckYTDValues::AddMedicareWithheld() const { return paycheck::AddMedicareWithheld(Money(), MedicareWages()); }
+
+Money TPaycheckYTDValues::AddMedicareWithheldAveraged(double aPayPerYear) const
+{
+    if (checkNo_ <= 0 || aPayPerYear <= 0)
+        return AddMedicareWithheld();
+    const Money perCheck = RoundCents(MedicareWages().toExtended() / checkNo_);
+    return Money::fromRaw(paycheck::AddMedicareWithheldAveraged(perCheck, aPayPerYear).raw() * checkNo_);
+}
 
 void TPaycheckYTDValues::SetManual(bool v)
 {

@@ -28,8 +28,11 @@ public:
     bool HasYTDData() const { return checkNo_ > 0; }
     Money NetIncome() const { return income_ + addIncome_ - sec125_ - tsa_ - four57_ - pension_; }
     Money MedicareWages() const { return income_ + addIncome_ - sec125_; }
-    // What the employer has withheld so far of the additional Medicare tax.
+    // What the employer has withheld so far of the additional Medicare tax, on the wages of the
+    // year to each check; averaged, on each check's equal share of the wages so far above its share
+    // of the threshold over aPayPerYear checks.
     Money AddMedicareWithheld() const;
+    Money AddMedicareWithheldAveraged(double aPayPerYear) const;
 
     bool Manual() const { return manual_; }
     void SetManual(bool v);

@@ -16,8 +16,8 @@ const std::map<int, TKindsOff>& kindRules()
 {
     static const std::map<int, TKindsOff> table = [] {
         std::map<int, TKindsOff> rows;
-        for (const QStringList& f : ReadReferenceRows(QStringLiteral("state_sec125_kinds.txt"), 1 + kSec125KindCount,
-                                                      QStringLiteral("State Section 125 kinds"))) {
+        for (const QStringList& f :
+             ReadReferenceRows(QStringLiteral("state_sec125_kinds.txt"), 1 + kSec125KindCount, QStringLiteral("State Section 125 kinds"))) {
             TKindsOff off{};
             for (int k = 0; k < kSec125KindCount; ++k)
                 off[static_cast<std::size_t>(k)] = f[k + 1] == QLatin1String("1");

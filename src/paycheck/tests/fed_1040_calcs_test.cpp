@@ -413,7 +413,8 @@ TEST_F(Fed1040Test, AdditionalMedicareTaxAboveTheThresholdOfTheReturn)
 // however the adviser has FICA figured, and the return credits it, year-to-date checks included.
 // 26 checks of 11,538.46: check 18 crosses 200,000 by 7,692.28 (69.23 withheld), each later check
 // 103.85; averaged, 0.9 % of the 3,846.15 above 7,692.31 is 34.62 a check. Year to date after check
-// 20: 0.9 % of 30,769.20 = 276.92, and 6 checks of 103.85 after it.
+// 20: 0.9 % of 30,769.20 = 276.92, and 6 checks of 103.85 after it; averaged, the 20 checks paid
+// withheld 34.62 each as the 6 after them do, not the 276.92 of the year-to-date method.
 TEST_F(Fed1040Test, EveryFICAMethodCreditsTheAdditionalMedicareTheEmployerWithheld)
 {
     using M = qarn::settings::TFICACalcMethod;
@@ -423,7 +424,7 @@ TEST_F(Fed1040Test, EveryFICAMethodCreditsTheAdditionalMedicareTheEmployerWithhe
         double withheld;
     } cases[] = {
         {M::fcmPaycheckIncome, 0, 69.23 + 8 * 103.85},   {M::fcmUseYTDIncome, 0, 69.23 + 8 * 103.85},   {M::fcmAverage, 0, 26 * 34.62},
-        {M::fcmPaycheckIncome, 20, 276.92 + 6 * 103.85}, {M::fcmUseYTDIncome, 20, 276.92 + 6 * 103.85},
+        {M::fcmPaycheckIncome, 20, 276.92 + 6 * 103.85}, {M::fcmUseYTDIncome, 20, 276.92 + 6 * 103.85}, {M::fcmAverage, 20, 26 * 34.62},
     };
     employ(300000.0 / 26);
     for (const Case& c : cases) {
