@@ -77,6 +77,9 @@ public:
     void Changed() override;
     Money CurrentBalance() override { return actBalance_; }
     int RMDMethod() const override;
+    // A designated Roth account owes its owner no RMDs from 2024 (SECURE 2.0 Act sec. 325, IRC
+    // 402A(d)(5)), whatever the RMD setting says.
+    bool IsRothAccount() const override { return true; }
     bool ContribFlag() const override;
 
     TDCAccount* DCAct() const { return owner_; }

@@ -128,8 +128,10 @@ public:
     bool Active() const override { return TTSPBaseAccount::Active() && RothEnabled; }
     QString Name() const override;
     QString ShortName() const override;
-    // Required distributions come from the Roth side only when the settings ask for them.
+    // Required distributions come from the Roth side only when the settings ask for them, and
+    // never to its owner from 2024 (SECURE 2.0 Act sec. 325, IRC 402A(d)(5)).
     int RMDMethod() const override;
+    bool IsRothAccount() const override { return true; }
     // The traditional account calculates the pair.
     bool IsStandalone() const override { return false; }
     engine::TRetireAccount* ParentAccount() const override;

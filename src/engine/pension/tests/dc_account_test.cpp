@@ -383,3 +383,23 @@ TEST(DCAccount, AfterRequestScriptIsToldOnlyOfTheRequiredNamesItMisses)
     EXPECT_TRUE(messages.front().text.contains(QStringLiteral("Script missing 1 required global variables.")))
         << messages.front().text.toStdString();
 }
+
+// From 2024 a designated Roth account of a plan owes its owner no RMDs (SECURE 2.0 Act sec. 325,
+// IRC 402A(d)(5)): the setting to take RMDs from it no longer makes a 76-year-old retiring in 2026
+// take one, where the pre-tax side, on the same 100,000, owes its RMD.
+TEST(DCAccount, TheRothSideOwesItsOwnerNoRMDsWhateverTheSetting)
+{
+    Saver s(427);
+    s.client.SetDOB(EncodeDate(1950, 1, 15));
+    s.client.SetRetireAgeInt(76);
+    s.act->DCPlan()->StoredHasRothAct = true;
+    s.mgr.Settings().SetRMDsFrom401kRoth(true);
+    s.act->SetElectivePercent(0);
+    s.act->SetActBalance(M(100000));
+    TDCRothAccount& roth = s.act->RothAct();
+    roth.SetActBalance(M(100000));
+    EXPECT_GT(roth.RetireBalance(), Money());
+    EXPECT_FALSE(roth.TakesOwnerRMDs());
+    EXPECT_EQ(roth.RMDDue(), Money());
+    EXPECT_TRUE(s.act->Payout().TakesOwnerRMDs());
+}

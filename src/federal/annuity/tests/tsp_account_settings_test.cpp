@@ -38,13 +38,16 @@ TEST(TSPAccountSettings, NamesComeFromTheSettingsTSPName)
     EXPECT_EQ(roth.ShortName(), QStringLiteral("Fed. Savings Plan Roth"));
     EXPECT_EQ(roth.UniqueName(), QStringLiteral("TTSPRothAccount_0"));
 
-    // The Roth side is calculated by the traditional account and pays RMDs only when asked to.
+    // The Roth side is calculated by the traditional account; asked to pay RMDs it still owes its
+    // owner none (SECURE 2.0 Act sec. 325, IRC 402A(d)(5) from 2024), as the traditional side does.
     EXPECT_FALSE(roth.IsStandalone());
     EXPECT_EQ(roth.ParentAccount(), &tsp);
     EXPECT_TRUE(roth.Active());
     EXPECT_EQ(roth.RMDMethod(), qarn::plans::rarmNone);
     f.mgr.Settings().SetRMDsFromTSPRoth(true);
     EXPECT_EQ(roth.RMDMethod(), qarn::plans::rarmRMD);
+    EXPECT_FALSE(roth.TakesOwnerRMDs());
+    EXPECT_TRUE(tsp.TakesOwnerRMDs());
     roth.RothEnabled = false;
     EXPECT_FALSE(roth.Active());
 }
