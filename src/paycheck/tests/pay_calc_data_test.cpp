@@ -339,40 +339,51 @@ TEST_F(PayCalcDataTest, APennsylvaniaEmployerFileTaxesTheDeferralButNotSection12
     EXPECT_TRUE(e.LocalTaxes().Items(0)->After125());
 }
 
-// An Ohio municipal income tax is withheld on the Medicare wages, less Section 125 and with the
-// 401(k)/403(b)/457 deferrals in (Ohio Rev. Code 718.01): a new employer file moved to Ohio takes
-// that rule for its city tax. Biweekly 3,000 with 200 of Section 125 and a 10 % 403(b): 2.5 % of
-// 2,800 = 70.00; the state's own withholding takes both off.
-TEST_F(PayCalcDataTest, AnOhioCityTaxTaxesTheDeferralButNotSection125)
+// A local tax takes its state's wage rule when the employer file is moved to the state. An Ohio
+// municipal income tax is withheld on the Medicare wages, less Section 125 and with the
+// 401(k)/403(b)/457 deferrals in (Ohio Rev. Code 718.01); an Indiana county tax on the wages the
+// state withholds on (Departmental Notice #1), both off. Biweekly 3,000 with 200 of Section 125
+// and a 10 % 403(b); the states' own withholding takes both off.
+TEST_F(PayCalcDataTest, LocalTaxesTakeTheirStatesWageRule)
 {
     qarn::tax::RegisterStateWageRules();
-    qarn::clients::TdmEmployer store(*access);
-    Exec(*access, QStringLiteral("delete from EmployerInfo"));
-    const int id = store.EnsureFirstEmployer();
-    ASSERT_GT(id, 0);
-    qarn::clients::TEmployer e;
-    store.LoadEmployer(id, e);
-    qarn::clients::TEmployerLocalTax* city = e.LocalTaxes().Add();
-    city->SetTaxName(QStringLiteral("City"));
-    city->SetTaxMethod(qarn::core::TLocalTaxMethod::ltmPercentOfGross);
-    city->SetValue(2.5);
-    e.TSA().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmPercent);
-    qarn::clients::MoveEmployerToState(e, 116);
-    store.SaveEmployer(e);
-    store.LoadEmployer(id, e);
-    EXPECT_TRUE(e.StateCalcAfter125());
-    EXPECT_TRUE(e.StateCalcAfterTSA());
+    const struct {
+        int state;
+        double rate, tax;
+        const char* how;
+    } cases[] = {
+        {116, 2.5, 70.00, "Ohio city: 2.5 % of 2,800, not of 3,000"},
+        {95, 1.5, 37.50, "Indiana county: 1.5 % of 2,500, not of 3,000"},
+    };
+    for (const auto& c : cases) {
+        qarn::clients::TdmEmployer store(*access);
+        Exec(*access, QStringLiteral("delete from EmployerInfo"));
+        const int id = store.EnsureFirstEmployer();
+        ASSERT_GT(id, 0);
+        qarn::clients::TEmployer e;
+        store.LoadEmployer(id, e);
+        qarn::clients::TEmployerLocalTax* local = e.LocalTaxes().Add();
+        local->SetTaxName(QStringLiteral("Local"));
+        local->SetTaxMethod(qarn::core::TLocalTaxMethod::ltmPercentOfGross);
+        local->SetValue(c.rate);
+        e.TSA().SetPreTaxContribMethod(qarn::core::TEEContribMethod::ecmPercent);
+        qarn::clients::MoveEmployerToState(e, c.state);
+        store.SaveEmployer(e);
+        store.LoadEmployer(id, e);
+        EXPECT_TRUE(e.StateCalcAfter125()) << c.how;
+        EXPECT_TRUE(e.StateCalcAfterTSA()) << c.how;
 
-    TdmPayCalc dm(*master, EmployerStoreAccess(store));
-    dm.LoadClient();
-    dm.AssignNewEmployerFile(TClientSpouse::csClient, id);
-    TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
-    p.SetIncome(Dollars(3000));
-    p.SetTSAPercent(10);
-    p.SetSec125(Dollars(200));
-    ASSERT_EQ(p.TSADollarCalc(), Dollars(300));
-    ASSERT_EQ(p.LocalTaxes().Count(), 1);
-    EXPECT_EQ(p.LocalTaxes().Items(0)->Tax(), Dollars(70.00));
+        TdmPayCalc dm(*master, EmployerStoreAccess(store));
+        dm.LoadClient();
+        dm.AssignNewEmployerFile(TClientSpouse::csClient, id);
+        TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+        p.SetIncome(Dollars(3000));
+        p.SetTSAPercent(10);
+        p.SetSec125(Dollars(200));
+        ASSERT_EQ(p.TSADollarCalc(), Dollars(300)) << c.how;
+        ASSERT_EQ(p.LocalTaxes().Count(), 1) << c.how;
+        EXPECT_EQ(p.LocalTaxes().Items(0)->Tax(), Dollars(c.tax)) << c.how;
+    }
 }
 
 // The module's projection spreads payouts evenly, leaves the need out of the way, and follows the
