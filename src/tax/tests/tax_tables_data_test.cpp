@@ -294,6 +294,8 @@ TEST(BuiltInTaxTables, StateWithholdingPerPayOfWorkedExamples)
         {80, "F", 0, 26, 3000, 140.00}, // 78,000: 3,540 + the Table C add-back 100, no credit
         {80, "F", 0, 26, 6000, 329.23}, // 156,000: 8,110 + add-back 200 + Table D recapture 250
         {80, "C", 0, 26, 2400, 65.87},  // 62,400, code C: exemption 9,000; 400 + 4.5 % over 20,000 of 53,400, less 10 %
+        {80, "B", 0, 26, 2000, 59.37},  // 52,000, code B: exemption 5,000; 320 + 4.5 % over 16,000 of 47,000, less 10 %
+        {80, "A", 0, 26, 2500, 113.27}, // 65,000, code A: 2,000 + 5.5 % over 50,000 + add-back 120 (6 steps of 2,500)
     };
     TTaxedPaycheck p(&TaxTables());
     for (const Case& c : cases) {
