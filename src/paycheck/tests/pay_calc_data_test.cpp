@@ -386,6 +386,35 @@ TEST_F(PayCalcDataTest, LocalTaxesTakeTheirStatesWageRule)
     }
 }
 
+// New Jersey taxes a Section 125 salary reduction (N.J.S.A. 54A:6-24, TB-39(R)): a new employer
+// file moved to New Jersey leaves it in the state's wages. Biweekly 3,000 with a 200 premium,
+// single with one allowance: New Jersey withholds on 3,000, 118.08, not on 2,800, 105.18.
+TEST_F(PayCalcDataTest, ANewJerseyEmployerFileTaxesSection125)
+{
+    qarn::tax::RegisterStateWageRules();
+    qarn::clients::TdmEmployer store(*access);
+    Exec(*access, QStringLiteral("delete from EmployerInfo"));
+    const int id = store.EnsureFirstEmployer();
+    ASSERT_GT(id, 0);
+    qarn::clients::TEmployer e;
+    store.LoadEmployer(id, e);
+    qarn::clients::MoveEmployerToState(e, 111);
+    store.SaveEmployer(e);
+    store.LoadEmployer(id, e);
+    EXPECT_FALSE(e.StateCalcAfter125());
+    EXPECT_TRUE(e.StateCalcAfterTSA());
+
+    TdmPayCalc dm(*master, EmployerStoreAccess(store));
+    dm.LoadClient();
+    dm.AssignNewEmployerFile(TClientSpouse::csClient, id);
+    TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+    p.SetStateStatus(QStringLiteral("S"));
+    p.SetStateAllow(1);
+    p.SetIncome(Dollars(3000));
+    p.SetSec125(Dollars(200));
+    EXPECT_EQ(p.StateTaxCalc(), Dollars(118.08));
+}
+
 // The module's projection spreads payouts evenly, leaves the need out of the way, and follows the
 // plan setting that indexes the yearly limits.
 TEST_F(PayCalcDataTest, ProjectionFollowsTheIndexingSetting)

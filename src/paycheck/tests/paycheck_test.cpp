@@ -522,9 +522,9 @@ TEST_F(PaycheckTest, StateWithholdingPerPaycheck)
 }
 
 // California (R&TC 17131.4, 17215.4) and New Jersey (no counterpart of IRC 223 in the Gross
-// Income Tax Act) tax a health savings account deferral made through the cafeteria plan; a
-// premium still comes off, and a state that follows IRC 223 takes the deferral off too. Biweekly
-// 3,000 with 200 of Section 125, single with one allowance.
+// Income Tax Act) tax a health savings account deferral made through the cafeteria plan where the
+// employer file takes Section 125 off; a premium still comes off, and a state that follows IRC 223
+// takes the deferral off too. Biweekly 3,000 with 200 of Section 125, single with one allowance.
 TEST_F(PaycheckTest, AnHSADeferralStaysInCaliforniaAndNewJerseyWages)
 {
     struct Case {
@@ -536,7 +536,7 @@ TEST_F(PaycheckTest, AnHSADeferralStaysInCaliforniaAndNewJerseyWages)
         {78, "Health Savings Account (HSA)", 127.54, "California on 3,000: the deferral is wages"},
         {78, "Major Medical", 109.94, "California on 2,800: a premium comes off"},
         {111, "HSA", 118.08, "New Jersey on 3,000"},
-        {111, "Major Medical", 105.18, "New Jersey on 2,800"},
+        {111, "Major Medical", 105.18, "New Jersey on 2,800, Section 125 taken off by hand"},
         {113, "HSA", 0, "New York takes the deferral off: as for a premium"},
     };
     p.SetIncome(Dollars(3000));
