@@ -532,7 +532,7 @@ void TPaycheckCalculation::fedTax()
 Money TPaycheckCalculation::stateTaxedSec125() const
 {
     Money taxed;
-    if (p.sec125_.raw() == 0 || !p.Sec125Itemized())
+    if (p.sec125Items_.Count() == 0 || p.sec125_.raw() == 0 || !p.Sec125Itemized())
         return taxed;
     const int table = p.UsedStateTaxTableID();
     for (int k = 0; k < tax::kSec125KindCount; ++k) {
