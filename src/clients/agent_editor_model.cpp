@@ -165,6 +165,16 @@ QString TAgentEditorModel::InvalidReason() const
 
 bool TAgentEditorModel::CanSave() const { return InvalidReason().isEmpty(); }
 
+bool TAgentEditorModel::Edited() const
+{
+    if (FDeletedIds.Count() > 0)
+        return true;
+    for (const auto& r : FRows)
+        if (r.ID < 0 || r.Changed)
+            return true;
+    return false;
+}
+
 void TAgentEditorModel::Save(TdmAgentEditor& aData) const
 {
     const QString reason = InvalidReason();

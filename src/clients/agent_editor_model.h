@@ -61,6 +61,8 @@ public:
     bool CanSave() const;
     // Why OK is disabled, for the window's hint; empty when it is enabled.
     QString InvalidReason() const;
+    // A row added, changed or deleted since loading.
+    bool Edited() const;
 
     // Writes the deletions, then the new and changed rows, all in one transaction; throws
     // EQARNError without writing anything when a rule is broken or the database cannot hold

@@ -91,9 +91,10 @@ void ResetServerCommSettings()
 
 QString NoServerAddressMessage(const QString& aService)
 {
-    return QStringLiteral("%1 cannot reach the server: no address is set for the remote services. "
-                          "Enter the server's address as TargetURL in section [ServerComm] of the program's INI file, "
-                          "then try again.")
+    // Advisers do not edit INI files: tell them who can help first, and the setting for that person after.
+    return QStringLiteral("%1 cannot reach the server: no server address is set up on this computer. Ask the "
+                          "person who installed the program here for your office's server address; it is entered "
+                          "as TargetURL in section [ServerComm] of qarn.INI beside the program. Then try again.")
         .arg(aService);
 }
 

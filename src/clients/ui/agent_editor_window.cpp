@@ -248,7 +248,6 @@ TfrmAgentEditor::TfrmAgentEditor(db::TDBAccess& access, int aLoggedInAgentID, QW
 
     lblInvalid_ = new QLabel(this);
     lblInvalid_->setObjectName(QStringLiteral("lblInvalid"));
-    lblInvalid_->setStyleSheet(core::dmLayoutLAF().ItemStyleSheet(core::TdmLayoutLAF::Look::SkinError));
     lblInvalid_->setWordWrap(true);
     lblInvalid_->hide();
     layout->addWidget(lblInvalid_);
@@ -303,7 +302,12 @@ void TfrmAgentEditor::validate()
     const bool loaded = agents_.Loaded();
     const QString reason = loaded ? agents_.InvalidReason() : QString();
     btnOK_->setEnabled(loaded && reason.isEmpty());
-    lblInvalid_->setText(reason);
+    // Agents as they were stored are no fault of the adviser's (the first agent has no password, and
+    // needs none to work): until something is edited the rule reads as a plain hint, not an error.
+    const bool edited = agents_.Edited();
+    lblInvalid_->setStyleSheet(
+        core::dmLayoutLAF().ItemStyleSheet(edited ? core::TdmLayoutLAF::Look::SkinError : core::TdmLayoutLAF::Look::Skin));
+    lblInvalid_->setText(edited || reason.isEmpty() ? reason : QStringLiteral("Before OK can save the agents: %1").arg(reason));
     lblInvalid_->setVisible(!reason.isEmpty());
     const QModelIndex current = view_->currentIndex();
     btnDelete_->setEnabled(current.isValid() && agents_.CanDelete(current.row()));

@@ -364,12 +364,7 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     connect(p.dob, &QDateEdit::dateChanged, this, [this] { nameChanged(); });
     connect(p.dob, &QDateEdit::editingFinished, this, [this, aSpouse] { dobLeft(aSpouse); });
     connect(p.doe, &QDateEdit::dateChanged, this, [this] { markChanged(); });
-    connect(p.doe, &QDateEdit::editingFinished, this, [this] {
-        if (FLoading)
-            return;
-        fromEditors();
-        UpdateLayout();
-    });
+    connect(p.doe, &QDateEdit::editingFinished, this, [this] { dateLeft(); });
     if (!aSpouse) {
         connect(p.female, &QRadioButton::clicked, this, [this] {
             FSpouse.male->setChecked(true);
@@ -565,6 +560,15 @@ void TfrmNewName::dobLeft(bool aFromSpouse)
             FSpouse.dob->setDate(dteSpouseDOB2->date());
     }
     --FLoading;
+    dateLeft();
+}
+
+void TfrmNewName::dateLeft()
+{
+    if (FLoading)
+        return;
+    // An employment date is held to the limits of the date of birth as it now stands, whichever
+    // of the two was typed last.
     fromEditors();
     FModel.UpdateEmploymentDateRanges();
     ++FLoading;

@@ -72,6 +72,7 @@ private:
     }
     void nameChanged();
     void dobLeft(bool aFromSpouse);
+    void dateLeft();
     void hasSpouseClicked();
     void removeSpouse();
     void cancelClicked();

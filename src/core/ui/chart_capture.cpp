@@ -1,6 +1,8 @@
 #include "core/ui/chart_capture.h"
 
 #include "core/errors.h"
+#include "core/startup_hooks.h"
+#include "core/ui/chart_depth.h"
 
 #include <QFontMetrics>
 #include <QGraphicsLayout>
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QLegend>
+#include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
@@ -141,6 +144,26 @@ void FitLeftAxisTitle(QChart* chart, int height)
     axis->setTitleText(WrapChartTitle(QFontMetrics(axis->titleFont()), title, kChartTitleBreak, available, u" -"));
 }
 
+namespace {
+std::function<bool()>& printPiesFlat()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+bool hasPie(const QChart* chart)
+{
+    const auto all = chart->series();
+    return std::any_of(all.begin(), all.end(), [](const QAbstractSeries* s) { return s->type() == QAbstractSeries::SeriesTypePie; });
+}
+} // namespace
+
+void SetPrintPiesFlat(std::function<bool()> aSource)
+{
+    NoteStartupHook("core::SetPrintPiesFlat", bool(aSource));
+    printPiesFlat() = std::move(aSource);
+}
+
 TChartCaptureLook::TChartCaptureLook(QChart* chart, bool transparent)
     : chart_(chart), geometry_(chart->geometry()), brush_(chart->backgroundBrush()), pen_(chart->backgroundPen()),
       roundness_(chart->backgroundRoundness()), backgroundVisible_(chart->isBackgroundVisible()), dropShadow_(chart->isDropShadowEnabled()),
@@ -156,10 +179,17 @@ TChartCaptureLook::TChartCaptureLook(QChart* chart, bool transparent)
     chart_->setBackgroundPen(Qt::NoPen);
     chart_->setBackgroundRoundness(0);
     chart_->setDropShadowEnabled(false);
+    if (TChartDepth* depth = TChartDepth::Of(chart_);
+        depth && depth->isVisible() && printPiesFlat() && hasPie(chart_) && printPiesFlat()()) {
+        depth->setVisible(false);
+        hiddenDepth_ = depth;
+    }
 }
 
 TChartCaptureLook::~TChartCaptureLook()
 {
+    if (hiddenDepth_ && TChartDepth::Of(chart_) == hiddenDepth_)
+        hiddenDepth_->setVisible(true);
     if (leftAxis_)
         leftAxis_->setTitleText(leftTitle_);
     chart_->setGeometry(geometry_);

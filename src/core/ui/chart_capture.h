@@ -68,6 +68,10 @@ bool FitsLeftAxisTitle(const QChart* chart);
 // Qt's layout reserves room for the title's lines beside the axis, so no margin needs widening.
 void FitLeftAxisTitle(QChart* chart, int height);
 
+// Whether pie charts print flat (without the depth they may show on screen); the program's start-up
+// hands in the adviser's setting. Without it they print as shown.
+void SetPrintPiesFlat(std::function<bool()> aSource);
+
 // The capture look for the life of the object: set on construction, and everything changed
 // (including the size and the title fitted to it) put back on destruction, also when drawing
 // throws.
@@ -95,6 +99,7 @@ private:
     QChart::AnimationOptions animation_;
     QPointer<QAbstractAxis> leftAxis_;
     QString leftTitle_;
+    QGraphicsItem* hiddenDepth_ = nullptr; // a pie's depth left out of the picture
 };
 
 // Draws the chart into picture (a QImage or a QPicture) at the rectangle's size with the capture

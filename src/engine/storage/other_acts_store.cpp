@@ -227,7 +227,7 @@ void TdmOtherActs::LoadLiteSavingsActs(int aClientID, int aCS, TSavingsActs& aAc
     op.Run([&](TDBTransaction& tx) {
         TDBStatement q(tx.Connection(), &tx,
                        S("select Savings_Id,Fund_Name,ClientSpouse_Id,Balance from SavingsInfo where Client_Id=:Client_Id and "
-                         "ClientSpouse_Id=:ClientSpouse_Id"));
+                         "ClientSpouse_Id=:ClientSpouse_Id order by Savings_Id"));
         q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
         q.ParamByName(S("ClientSpouse_Id")).SetAsInteger(aCS);
         for (q.First(); !q.Eof(); q.Next()) {
@@ -245,7 +245,7 @@ void TdmOtherActs::LoadFullSavingsActs(int aClientID, TSavingsActs& aAccounts)
     op.Run([&](TDBTransaction& tx) {
         std::vector<int> ids;
         {
-            TDBStatement q(tx.Connection(), &tx, S("select Savings_Id from SavingsInfo where Client_Id=:Client_Id"));
+            TDBStatement q(tx.Connection(), &tx, S("select Savings_Id from SavingsInfo where Client_Id=:Client_Id order by Savings_Id"));
             q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
             for (q.First(); !q.Eof(); q.Next())
                 ids.push_back(q.Field(0).AsInteger());
@@ -584,7 +584,8 @@ void TdmOtherActs::LoadKnownIncomeActs(int aClientID, TKnownIncomeActs& aAccount
     op.Run([&](TDBTransaction& tx) {
         std::vector<int> ids;
         {
-            TDBStatement q(tx.Connection(), &tx, S("select KnownIncome_Id from KnownIncomeInfo where Client_Id=:Client_Id"));
+            TDBStatement q(tx.Connection(), &tx,
+                           S("select KnownIncome_Id from KnownIncomeInfo where Client_Id=:Client_Id order by KnownIncome_Id"));
             q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
             for (q.First(); !q.Eof(); q.Next())
                 ids.push_back(q.Field(0).AsInteger());
@@ -686,7 +687,8 @@ void TdmOtherActs::LoadLumpSumActs(int aClientID, TLumpSumActs& aAccounts)
     op.Run([&](TDBTransaction& tx) {
         std::vector<int> ids;
         {
-            TDBStatement q(tx.Connection(), &tx, S("select CashInfusion_Id from CashInfusionInfo where Client_Id=:Client_Id"));
+            TDBStatement q(tx.Connection(), &tx,
+                           S("select CashInfusion_Id from CashInfusionInfo where Client_Id=:Client_Id order by CashInfusion_Id"));
             q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
             for (q.First(); !q.Eof(); q.Next())
                 ids.push_back(q.Field(0).AsInteger());
@@ -782,10 +784,12 @@ void TdmOtherActs::GetClientActNames(TClientRetireActInfoList& aActs, const TRet
             TRetireClientActType type;
             const char* sql;
         } kinds[] = {
-            {TRetireClientActType::rcatSavings, "select Savings_Id,Fund_Name from SavingsInfo where Client_Id=:Client_Id"},
+            {TRetireClientActType::rcatSavings,
+             "select Savings_Id,Fund_Name from SavingsInfo where Client_Id=:Client_Id order by Savings_Id"},
             {TRetireClientActType::rcatKnownIncome,
-             "select KnownIncome_Id,Knownsavigns_Name from KnownIncomeInfo where Client_Id=:Client_Id"},
-            {TRetireClientActType::rcatLumpSum, "select CashInfusion_Id,Fund_Name from CashInfusionInfo where Client_Id=:Client_Id"},
+             "select KnownIncome_Id,Knownsavigns_Name from KnownIncomeInfo where Client_Id=:Client_Id order by KnownIncome_Id"},
+            {TRetireClientActType::rcatLumpSum,
+             "select CashInfusion_Id,Fund_Name from CashInfusionInfo where Client_Id=:Client_Id order by CashInfusion_Id"},
         };
         for (const auto& k : kinds) {
             if (!wanted(k.type))

@@ -70,7 +70,8 @@ TEST(ServerCommSettings, WithoutAnAddressEveryUseSaysSo)
         TKFServerComm comm(none, QStringLiteral("The 72(t) rate download"));
         FAIL() << "a channel without an address";
     } catch (const ERemoteNotConfigured& e) {
-        EXPECT_TRUE(e.message().startsWith("The 72(t) rate download cannot reach the server: no address is set"))
+        EXPECT_TRUE(e.message().startsWith(
+            "The 72(t) rate download cannot reach the server: no server address is set up on this computer. Ask the person who installed"))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("TargetURL"));
     }

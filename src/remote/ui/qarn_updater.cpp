@@ -136,9 +136,8 @@ void TfrmQARNUpdater::checked(bool aOk, const TUpdateInfo& aInfo, const QString&
         if (core::DiagnosticLogger::instance().enabled())
             core::DiagnosticLogger::instance().send(QStringLiteral("Update check"), aError);
         if (!FForced)
-            return finishQuietly(); // the idle check bothers nobody with an unreachable server
-        setStatus(aNoAddress ? QStringLiteral("The update check cannot run: no address is set for the remote services. Enter the "
-                                              "server's address as TargetURL in section [ServerComm] of the program's INI file.")
+            return finishQuietly();   // the idle check bothers nobody with an unreachable server
+        setStatus(aNoAddress ? aError // the sentence of the missing address says who can help
                              : QStringLiteral("The update check failed: %1").arg(aError));
         return;
     }

@@ -14,12 +14,14 @@
 #include "clients/ui/setup_pages.h"
 #include "core/errors.h"
 #include "core/system_info.h"
+#include "core/ui/chart_capture.h"
 #include "db/backup/ui/setup_backup_restore_page.h"
 #include "engine/asset_allocation/ui/setup_asset_alloc_page.h"
 #include "paycheck/ui/paycheck_window.h"
 #include "plans/ui/plan_setup_pages.h"
 #include "quickgap/ui/quick_gap_window.h"
 #include "reports/print/ui/printing_setup_pages.h"
+#include "settings/config_registry.h"
 #include "settings/system_setup.h"
 #include "settings/ui/settings_setup_pages.h"
 #include "settings/ui/setup_defaults_page.h"
@@ -107,6 +109,12 @@ void RegisterProgramWindows()
         if (!screen)
             throw core::EQARNError(QStringLiteral("No screen"));
         return screen->size();
+    });
+    // "Print Pie Charts in 2D": on by default, so a pie shown with depth prints flat.
+    core::SetPrintPiesFlat([] {
+        settings::TConfig* config = settings::Config();
+        const auto* system = config ? config->GetAs<settings::TSystemSetup>(QStringLiteral("System")) : nullptr;
+        return !system || system->PieChartsIn2D;
     });
 }
 

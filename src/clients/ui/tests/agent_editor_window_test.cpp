@@ -2,6 +2,7 @@
 
 #include "clients/agent_password.h"
 #include "clients/client_data_store.h"
+#include "core/ui/layout_looks.h"
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
 #include "support/client_db.h"
@@ -97,6 +98,27 @@ TEST_F(AgentEditorWindowTest, GridShowsNoStoredPasswordAndSavesOnOK)
                                    QStringLiteral("select LoginPassword from AgentInfo where LoginName = 'Dora' and AdminRights = 'T'"));
     EXPECT_TRUE(AgentPasswordMatches(dora, QStringLiteral("dora-pw")));
     EXPECT_NE(dora, QStringLiteral("dora-pw"));
+}
+
+// The first start's agent has no password and needs none: the editor opens on a hint, and the rule
+// turns into an error only once the adviser edits something.
+TEST_F(AgentEditorWindowTest, TheFirstAgentWithoutAPasswordOpensOnAHintNotAnError)
+{
+    Exec(*access, QStringLiteral("delete from AgentInfo"));
+    TdmAgentEditor(*access).AddAgent(QStringLiteral("Default"), QString(), true);
+    const int first = QueryInt(*access, QStringLiteral("select max(Agent_Id) from AgentInfo"));
+    TfrmAgentEditor form(*access, first);
+    form.show();
+    QApplication::processEvents();
+    auto* hint = child<QLabel>(form, "lblInvalid");
+    const QString errorLook = core::dmLayoutLAF().ItemStyleSheet(core::TdmLayoutLAF::Look::SkinError);
+    ASSERT_TRUE(hint->isVisibleTo(&form));
+    EXPECT_FALSE(child<QPushButton>(form, "btnOK")->isEnabled());
+    EXPECT_NE(hint->styleSheet(), errorLook);
+    EXPECT_EQ(hint->text(), QStringLiteral("Before OK can save the agents: \"Default\" needs a password of at least 4 characters."));
+    form.Grid().setData(form.Grid().index(0, Col::colPassword1), QStringLiteral("abc"), Qt::EditRole);
+    EXPECT_EQ(hint->styleSheet(), errorLook);
+    EXPECT_EQ(hint->text(), QStringLiteral("\"Default\" needs a password of at least 4 characters."));
 }
 
 TEST_F(AgentEditorWindowTest, KeysAndCellEditors)

@@ -222,6 +222,38 @@ TEST_F(ClientDialogsTest, NewClientTakesADateOfBirthInItsShortForms)
     }
 }
 
+// The employment date is held to the date of birth the adviser has just typed, not the one before it.
+TEST_F(ClientDialogsTest, TheEmploymentDateFollowsTheDateOfBirthJustTyped)
+{
+    TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    auto* dob = child<QDateEdit>(dialog, "dteClientDOB");
+    auto* doe = child<QDateEdit>(dialog, "dteClientDOE");
+    ASSERT_TRUE(dob && doe);
+    auto typeInto = [&](QDateEdit* field, const char* text) {
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(field, &all);
+        testsupport::TypeKeys(field, QString::fromLatin1(text));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(field, &tab);
+        QApplication::processEvents();
+    };
+    typeInto(dob, "03151960");
+    typeInto(doe, "01011970");
+    EXPECT_EQ(doe->date(), QDate(1975, 3, 15)) << "before the 15th birthday";
+    typeInto(dob, "03151990");
+    EXPECT_EQ(dob->date(), QDate(1990, 3, 15));
+    EXPECT_EQ(doe->date(), QDate(2005, 3, 15));
+    typeInto(dob, "06011950");
+    EXPECT_EQ(doe->date(), QDate(2005, 3, 15)) << "within the range of the new date of birth";
+    typeInto(doe, "01011960");
+    EXPECT_EQ(doe->date(), QDate(1965, 6, 1));
+}
+
 // A text beyond what its column holds is cut where it is typed or pasted, so the save stores it:
 // 51 emoji (204 bytes in 102 characters) passed the editors and the engine refused the row.
 TEST_F(ClientDialogsTest, NewClientTextsAreHeldToWhatTheirColumnsHold)

@@ -3,6 +3,7 @@
 #include "core/ui/chart_capture.h"
 
 #include "core/errors.h"
+#include "core/ui/chart_depth.h"
 
 #include <QFontMetrics>
 #include <QGraphicsLayout>
@@ -148,6 +149,35 @@ TEST_F(ChartCapture, BitmapGetsTheRectangleSizeOnWhiteAndTheChartIsLeftAsItWas)
         EXPECT_GT(drawn, 500) << "the chart itself is in the picture";
         state().expectSame(before);
     }
+}
+
+// "Print Pie Charts in 2D": a pie shown with depth prints flat while the setting is on (its default),
+// with its depth when it is off, and the screen chart keeps its depth either way.
+TEST(ChartCapturePies, APieShownWithDepthPrintsFlatWhileTheSettingIsOn)
+{
+    QChart chart;
+    auto* pie = new QPieSeries;
+    pie->append(QStringLiteral("Pension"), 3);
+    pie->append(QStringLiteral("Savings"), 2);
+    chart.addSeries(pie);
+    chart.resize(400, 300);
+    auto draw = [&chart] {
+        QImage picture;
+        DrawChartToGraphic(&chart, QRect(0, 0, 400, 300), &picture, false);
+        return picture;
+    };
+    const QImage flat = draw();
+    ASSERT_NE(TChartDepth::Set(&chart, true), nullptr);
+    const QImage deep = draw();
+    ASSERT_NE(flat, deep) << "the depth shows in the picture";
+    bool flatSetting = true;
+    SetPrintPiesFlat([&flatSetting] { return flatSetting; });
+    EXPECT_EQ(draw(), flat);
+    ASSERT_NE(TChartDepth::Of(&chart), nullptr);
+    EXPECT_TRUE(TChartDepth::Of(&chart)->isVisible()) << "the screen keeps its depth";
+    flatSetting = false;
+    EXPECT_EQ(draw(), deep);
+    SetPrintPiesFlat({});
 }
 
 TEST_F(ChartCapture, MetafileGetsTheRectangleAndAChartInAViewStaysInIt)

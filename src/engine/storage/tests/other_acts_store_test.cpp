@@ -320,3 +320,40 @@ TEST_F(OtherActsStore, LumpSumRoundTripsAndNamesListTheChosenKinds)
     s.DeleteLumpSumAct(id);
     EXPECT_EQ(count("CashInfusionInfo"), 0);
 }
+
+// Every list comes back in the order the accounts were added (their keys), whatever places the engine
+// gave the rows on disk: a row stored after a delete may take an earlier row's place.
+TEST_F(OtherActsStore, AccountsLoadInTheOrderTheyWereAdded)
+{
+    for (int id : {30, 10, 20}) {
+        Exec(*db, QStringLiteral("insert into SavingsInfo (Savings_Id, Client_Id, ClientSpouse_Id, Fund_Name) values (%1, 40, 0, 'S%1')")
+                      .arg(id));
+        Exec(*db,
+             QStringLiteral("insert into KnownIncomeInfo (KnownIncome_Id, Client_Id, Knownsavigns_Name) values (%1, 40, 'K%1')").arg(id));
+        Exec(*db, QStringLiteral("insert into CashInfusionInfo (CashInfusion_Id, Client_Id, Fund_Name) values (%1, 40, 'L%1')").arg(id));
+    }
+    TdmOtherActs s = store(true);
+    auto ids = [](const auto& aList) {
+        std::vector<int> v;
+        for (int i = 0; i < aList.Count(); ++i)
+            v.push_back(aList.Items(i)->ActID());
+        return v;
+    };
+    const std::vector<int> added{10, 20, 30};
+    TSavingsActs lite{&mgr}, full{&mgr};
+    s.LoadLiteSavingsActs(40, 0, lite);
+    s.LoadFullSavingsActs(40, full);
+    EXPECT_EQ(ids(lite), added);
+    EXPECT_EQ(ids(full), added);
+    TKnownIncomeActs known{&mgr};
+    s.LoadKnownIncomeActs(40, known, false);
+    EXPECT_EQ(ids(known), added);
+    TLumpSumActs sums{&mgr};
+    s.LoadLumpSumActs(40, sums);
+    EXPECT_EQ(ids(sums), added);
+    TClientRetireActInfoList names;
+    s.GetClientActNames(names, {TRetireClientActType::rcatSavings});
+    ASSERT_EQ(names.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(names.Items(i).ID(), added[static_cast<std::size_t>(i)]);
+}

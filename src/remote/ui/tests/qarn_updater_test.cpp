@@ -96,7 +96,8 @@ TEST_F(UpdaterTest, ForcedChecksReportEveryOutcomeAndIdleChecksCloseThemselves)
         TfrmQARNUpdater updater;
         updater.CheckForUpdates(true);
         ASSERT_TRUE(waitFor([&] { return !updater.Busy(); }));
-        EXPECT_TRUE(updater.StatusText().startsWith("The update check cannot run: no address is set"))
+        EXPECT_TRUE(updater.StatusText().startsWith(
+            "The update check cannot reach the server: no server address is set up on this computer. Ask the person who installed the program here"))
             << updater.StatusText().toStdString();
     }
     bool destroyed = false;

@@ -669,6 +669,33 @@ TEST_F(ShippedCoverRoad, TheNameTheAgentEntersIsOnTheCoverAndIsThePdfsAuthor)
     EXPECT_TRUE(text.contains(QStringLiteral("Prepared by")));
 }
 
+// Names as long as New Client takes print whole on the cover, wrapped as words where they do not fit.
+TEST_F(ShippedCoverRoad, TheLongestNamesPrintWholeOnTheCover)
+{
+    settings::registerSettingsClasses();
+    settings::Config()->LoadFromStream(nullptr);
+    const QStringList names{QStringLiteral("Maximiliana-Wilhelmina-Montgomery"), QStringLiteral("Fitzgerald-Kensington-Abernathy"),
+                            QStringLiteral("Bartholomew-Christopherson-Ivo"), QStringLiteral("Wakefield-Harrington-Lancaster")};
+    testsupport::Exec(*db, QStringLiteral("update ClientInfo set FirstName = '%1', LastName = '%2', SpouseName = '%3', "
+                                          "Spouse_LastName = '%4' where Client_Id = %5")
+                               .arg(names[0], names[1], names[2], names[3])
+                               .arg(clientID));
+    clients::TdmMaster master(*db);
+    ASSERT_TRUE(master.LoginAgent(false, false, QString(), QString()));
+    master.LoadFile(clientID);
+    auto* agent = settings::Config()->GetAs<settings::TAgentSetup>(QStringLiteral("Agents"));
+    centre->SetAgent(agent);
+    centre->SetClientSources(std::make_unique<TClientReportSources>([&] { return &master; }, agent, &s.reports));
+    centre->Tree().TogglePrintReport(node("101"));
+    centre->GeneratePreview();
+    ASSERT_EQ(previews.size(), 1u);
+    const QString text = PdfToText(previews[0]);
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();
+    centre->SetClientSources(nullptr);
+}
+
 // Without an adviser's name or contact the cover has no "Prepared by" heading over nothing.
 TEST_F(ShippedCoverRoad, ACoverWithoutAnAdviserHasNoPreparedByHeading)
 {

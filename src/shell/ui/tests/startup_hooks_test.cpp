@@ -17,10 +17,11 @@ TEST(StartupHooks, TheProgramsStartUpInstallsEveryHook)
     test::KeptProgramList programList;
     RegisterProgramWindows();
     const QStringList installed = core::InstalledStartupHooks();
-    for (const char* hook : {"TBaseDBInit::SetPlanIdExistsFunc", "TBaseDBInit::SetLoadEmployerTaxesFunc",
-                             "TdmEmployer::SetStateTableValidator", "TfrmEmployer::SetStateTableSource", "TSystemSetup::SetNumLockHandler",
-                             "core::SetScreenSizeProvider", "reports::SetPhraseBookLookup", "settings::SetArchivedCalculatorNamesProvider",
-                             "settings::SetFederalFilingStatusSource", "settings::RegisterSocialSecuritySetupPage"})
+    for (const char* hook :
+         {"TBaseDBInit::SetPlanIdExistsFunc", "TBaseDBInit::SetLoadEmployerTaxesFunc", "TdmEmployer::SetStateTableValidator",
+          "TfrmEmployer::SetStateTableSource", "TSystemSetup::SetNumLockHandler", "core::SetScreenSizeProvider", "core::SetPrintPiesFlat",
+          "reports::SetPhraseBookLookup", "settings::SetArchivedCalculatorNamesProvider", "settings::SetFederalFilingStatusSource",
+          "settings::RegisterSocialSecuritySetupPage"})
         EXPECT_TRUE(installed.contains(QString::fromLatin1(hook))) << hook;
 }
 
