@@ -50,7 +50,8 @@ protected:
         auto* pay = qobject_cast<paycheck::ui::TfrmPayCalc*>(open("TfrmPayCalc"));
         if (!pay)
             return QStringLiteral("not opened");
-        const paycheck::TPaycheck& p = pay->PayCalc().Paycheck(core::TClientSpouse::csClient, paycheck::TPaycheckIllustrationType::pitCurrent);
+        const paycheck::TPaycheck& p = pay->PayCalc().Paycheck(core::TClientSpouse::csClient,
+                                                               paycheck::TPaycheckIllustrationType::pitCurrent);
         return QStringLiteral("%1 x %2").arg(p.ActualPayPerYear()).arg(p.Income().toDouble());
     }
 
