@@ -444,7 +444,7 @@ void TdmPayCalc::createDefaultPaycheck(TClientSpouse aCS)
     const bool single = aCS == TClientSpouse::csClient && client.Active() && !client.IsEmpty() &&
                         client.FieldByName(QStringLiteral("Marital_Status")).AsInteger() ==
                             static_cast<int>(core::TMaritalStatus::msSingle);
-    const QString status = single ? QStringLiteral("Single") : QStringLiteral("Married");
+    const QString status = db::stored::TPaycheckInfoInit::NewPaycheckStatus(single);
     p.text(QStringLiteral("FEDSTATUS"), status);
     p.text(QStringLiteral("STSTATUS"), status);
     p.integer(QStringLiteral("SP_NUMCHECKS"), 3);

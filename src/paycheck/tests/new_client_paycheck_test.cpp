@@ -1,7 +1,8 @@
-// A client's own number of paychecks (and so the year's pay) against the employer file's: the
-// default employer file of a new client, or a file whose schedule changed in the employer editor,
-// while the paycheck is open or before it is loaded, changes neither; the paycheck computes and
-// stores the client's count.
+// The paycheck of a client made in the new-client dialog. The client's own number of paychecks
+// (and so the year's pay) against the employer file's: the default employer file of a new client,
+// or a file whose schedule changed in the employer editor, while the paycheck is open or before it
+// is loaded, changes neither; the paycheck computes and stores the client's count. A single
+// client's paycheck withholds as single, as the 1040 estimate beside it starts.
 #include "clients/client_data_store.h"
 #include "clients/employer_store.h"
 #include "clients/new_client_data.h"
@@ -24,7 +25,7 @@ using IT = TPaycheckIllustrationType;
 
 namespace {
 
-class PayScheduleKeptTest : public ::testing::Test {
+class NewClientPaycheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qarn::settings::registerSettingsClasses(); }
     void SetUp() override
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(master->LoginAgent(false, false, {}, {}));
     }
     // A client made in the new-client dialog (Detail mode) with that employer file.
-    int newClient(int aPayPerYear, double aIncome)
+    int newClient(int aPayPerYear, double aIncome, qarn::core::TMaritalStatus aMarital = qarn::core::TMaritalStatus::msMarried)
     {
         qarn::clients::TNewClientSettings settings;
         settings.Detail = true;
@@ -55,6 +56,7 @@ protected:
         m.Client.Income = aIncome;
         m.Client.PayPerYear = aPayPerYear;
         m.Client.EmployerID = employerID;
+        m.MaritalStatus = aMarital;
         EXPECT_EQ(m.ValidateEntries(), QString());
         m.SaveClientData(master->AgentID());
         return m.ClientID();
@@ -80,7 +82,7 @@ protected:
     int employerID = 0;
 };
 
-TEST_F(PayScheduleKeptTest, TheClientsPaychecksAndYearlyPayStayAsTyped)
+TEST_F(NewClientPaycheckTest, TheClientsPaychecksAndYearlyPayStayAsTyped)
 {
     enum class FileChange { None, WhileOpen, BeforeLoading };
     struct Case {
@@ -126,6 +128,24 @@ TEST_F(PayScheduleKeptTest, TheClientsPaychecksAndYearlyPayStayAsTyped)
         TdmPayCalc again(*master, EmployerStoreAccess(*store));
         again.LoadClient();
         EXPECT_EQ(again.Paycheck(TClientSpouse::csClient, IT::pitCurrent).ActualPayPerYear(), c.typed);
+    }
+}
+
+// A single client's paycheck and 1040 estimate start with the same status; a married client's
+// paycheck married.
+TEST_F(NewClientPaycheckTest, ASingleClientsPaycheckStartsSingleAsThe1040Does)
+{
+    using qarn::core::TMaritalStatus;
+    for (const auto& [marital, paycheck] : {std::pair{TMaritalStatus::msSingle, "S"}, std::pair{TMaritalStatus::msMarried, "M"}}) {
+        SCOPED_TRACE(paycheck);
+        master->LoadFile(newClient(26, 3000, marital));
+        TdmPayCalc dm(*master, EmployerStoreAccess(*store));
+        dm.LoadClient();
+        const TPaycheck& p = dm.Paycheck(TClientSpouse::csClient, IT::pitCurrent);
+        EXPECT_EQ(p.FedStatus(), paycheck);
+        EXPECT_EQ(p.StateStatus(), paycheck);
+        if (marital == TMaritalStatus::msSingle)
+            EXPECT_EQ(dm.Federal().FedStatusAbbr(), "S");
     }
 }
 
