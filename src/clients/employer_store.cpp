@@ -347,22 +347,9 @@ int TdmEmployer::CreateNewEmployer(const QString& aName, int aSourceID) const
     return id;
 }
 
-int TdmEmployer::EnsureFirstEmployer() const
+void TdmEmployer::FirstEmployerDefaults(TEmployer& e)
 {
-    if (DefaultEmployerID() != 0)
-        return 0;
-    const int id = static_cast<int>(FDB.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
-    {
-        TxScope s(FDB, false);
-        auto ins = FDB.CreateDSQL(s.tx.get(), QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (:id, :name)"));
-        ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
-        ins->ParamByName(QStringLiteral("name")).SetAsString(QStringLiteral("Default Employer"));
-        ins->Execute();
-        s.tx->Commit();
-    }
-    // A bi-weekly payroll with the standard FICA and Medicare rates and every group shown.
-    TEmployer e;
-    e.EmployerID = id;
+    e.EmployerID = 0;
     e.EmployerName = QStringLiteral("Default Employer");
     e.SetPayPerYear(26);
     e.SetWithholdingTable(core::TWithholdingTable::wtBiWeekly);
@@ -375,8 +362,31 @@ int TdmEmployer::EnsureFirstEmployer() const
     e.SummerPay().SetNumberOfChecks(1);
     e.TSA().SetFundTypeID(plans::RetireFunds().DefaultFundClass() ? plans::RetireFunds().DefaultFundClass()->ID() : 0);
     e.Four57().SetFundTypeID(plans::T457Fund::Class().ID());
-    SaveEmployer(e);
+}
+
+int TdmEmployer::StoreNewEmployer(TEmployer& aER) const
+{
+    const int id = static_cast<int>(FDB.GeneratorValue(QStringLiteral("GEN_EMPLOYER_ID"), 1));
+    {
+        TxScope s(FDB, false);
+        auto ins = FDB.CreateDSQL(s.tx.get(), QStringLiteral("insert into EmployerInfo (Employer_Id, Employer_Name) values (:id, :name)"));
+        ins->ParamByName(QStringLiteral("id")).SetAsInteger(id);
+        ins->ParamByName(QStringLiteral("name")).SetAsString(aER.EmployerName);
+        ins->Execute();
+        s.tx->Commit();
+    }
+    aER.EmployerID = id;
+    SaveEmployer(aER);
     return id;
+}
+
+int TdmEmployer::EnsureFirstEmployer() const
+{
+    if (DefaultEmployerID() != 0)
+        return 0;
+    TEmployer e;
+    FirstEmployerDefaults(e);
+    return StoreNewEmployer(e);
 }
 
 void TdmEmployer::DeleteEmployer(int aERID) const

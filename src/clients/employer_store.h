@@ -31,8 +31,14 @@ public:
     // Copies the source row under a new name; raises when the source row is missing.
     int CreateNewEmployer(const QString& aName, int aSourceID) const;
     void DeleteEmployer(int aERID) const;
-    // A database without any employer file gets a first one to edit and copy; answers its id,
-    // or 0 when files exist.
+    // What a database without any employer file offers as its first one: a bi-weekly payroll
+    // with the standard FICA and Medicare rates and every group shown, named "Default Employer",
+    // not yet stored (id 0).
+    static void FirstEmployerDefaults(TEmployer& aER);
+    // Stores the file as a new row under its name; answers the new id, which aER takes.
+    int StoreNewEmployer(TEmployer& aER) const;
+    // A database without any employer file gets the first one stored; answers its id, or 0 when
+    // files exist.
     int EnsureFirstEmployer() const;
     // Names with their employer ids (as the item's object), optionally only files a paycheck uses.
     void GetEmployerNames(core::StringList& aStrs, bool aOnlyUsedEmployers) const;

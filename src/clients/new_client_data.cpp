@@ -100,7 +100,7 @@ void TdmNewClient::UpdatePaycheckValues(int aPaycheckID, int aEmployerID) const
     use.Done();
 }
 
-void TdmNewClient::AddPaycheck(int aPersonID, int aEmployerID) const
+void TdmNewClient::AddPaycheck(int aPersonID, int aEmployerID, bool aSingleClient) const
 {
     TxUse use(FDB, Transaction, false);
     auto ins = FDB.CreateDSQL(use.tx,
@@ -109,6 +109,9 @@ void TdmNewClient::AddPaycheck(int aPersonID, int aEmployerID) const
     ins->Prepare();
     db::stored::TPaycheckInfoInit::Initialize(ins.get());
     ins->ParamByName(QStringLiteral("Person_Id")).SetAsInteger(aPersonID);
+    if (aSingleClient)
+        for (const char* status : {"FedStatus", "StStatus"})
+            ins->ParamByName(QLatin1String(status)).SetAsString(db::stored::TPaycheckInfoInit::NewPaycheckStatus(true));
     if (aEmployerID > 0)
         ins->ParamByName(QStringLiteral("Employer_Id")).SetAsInteger(aEmployerID);
     ins->ParamByName(QStringLiteral("Paycheck_Id")).SetAsInteger(FDB.GeneratorValue(QStringLiteral("GEN_PAYCHECK_ID"), 1));
@@ -413,7 +416,8 @@ int TNewClientModel::savePerson(db::TDBTransaction* tx, TClientSpouse aCS, const
         if (paycheck)
             FdmNewClient.UpdatePaycheckValues(paycheck, p.EmployerID);
         else
-            FdmNewClient.AddPaycheck(personID, p.EmployerID);
+            FdmNewClient.AddPaycheck(personID, p.EmployerID,
+                                     aCS == core::TClientSpouse::csClient && MaritalStatus == core::TMaritalStatus::msSingle);
     }
     return personID;
 }

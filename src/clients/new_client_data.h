@@ -32,7 +32,8 @@ public:
     int GetEmployerID(int aClientID, core::TClientSpouse aCS, int aDefaultID) const;
     int GetPaycheckID(int aClientID, core::TClientSpouse aCS) const;
     void UpdatePaycheckValues(int aPaycheckID, int aEmployerID) const;
-    void AddPaycheck(int aPersonID, int aEmployerID) const;
+    // A single client's new paycheck withholds as single, as the client's 1040 estimate starts.
+    void AddPaycheck(int aPersonID, int aEmployerID, bool aSingleClient = false) const;
 
 private:
     int firstPaycheckColumn(const QString& aColumn, int aClientID, core::TClientSpouse aCS, int aDefault) const;

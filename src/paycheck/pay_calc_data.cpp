@@ -331,6 +331,7 @@ void TdmPayCalc::EmployerFileChanged(int aEmployerID)
     TEmployer* e = employers_.GetByID(aEmployerID);
     if (!e)
         return;
+    const int paysBefore = e->PayPerYear();
     if (employerFiles_.LoadEmployer)
         employerFiles_.LoadEmployer(aEmployerID, *e);
     for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
@@ -338,8 +339,15 @@ void TdmPayCalc::EmployerFileChanged(int aEmployerID)
             continue;
         if (Paycheck(cs, IT::pitCurrent).Employer() != e)
             continue;
-        for (int i = 0; i < kIllustrationCount; ++i)
-            Paycheck(cs, static_cast<IT>(i)).EmployerChanged();
+        for (int i = 0; i < kIllustrationCount; ++i) {
+            TPaycheck& p = Paycheck(cs, static_cast<IT>(i));
+            // Another schedule of the file leaves the person's (and his year's pay) as it was.
+            if (!p.OverrideERPayPerYear() && paysBefore > 0 && e->PayPerYear() != paysBefore) {
+                p.SetOverrideERPayPerYear(true);
+                p.SetPayPerYear(paysBefore);
+            }
+            p.EmployerChanged();
+        }
     }
 }
 
@@ -436,7 +444,7 @@ void TdmPayCalc::createDefaultPaycheck(TClientSpouse aCS)
     const bool single = aCS == TClientSpouse::csClient && client.Active() && !client.IsEmpty() &&
                         client.FieldByName(QStringLiteral("Marital_Status")).AsInteger() ==
                             static_cast<int>(core::TMaritalStatus::msSingle);
-    const QString status = single ? QStringLiteral("Single") : QStringLiteral("Married");
+    const QString status = db::stored::TPaycheckInfoInit::NewPaycheckStatus(single);
     p.text(QStringLiteral("FEDSTATUS"), status);
     p.text(QStringLiteral("STSTATUS"), status);
     p.integer(QStringLiteral("SP_NUMCHECKS"), 3);
@@ -575,6 +583,13 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
     P.AfterTaxItems().LoadFromText(r.text(QStringLiteral("AFTERTAXITEMS")));
 
     P.SetOverrideERPayPerYear(r.flag(QStringLiteral("OVERRIDEPAYPERYEAR")));
+    // The person's own number of paychecks stays until the adviser takes the employer file's (the
+    // question on choosing a file, or the override in the window's menu): a file that reached
+    // the person otherwise (the default one of a new client, an import, a file whose schedule was
+    // changed in the employer editor) changes neither the count nor the year's pay.
+    if (const int own = person.FieldByName(QStringLiteral("PayPerYear")).AsInteger();
+        !P.OverrideERPayPerYear() && P.Employer() && own > 0 && own != P.Employer()->PayPerYear())
+        P.SetOverrideERPayPerYear(true);
     if (P.OverrideERPayPerYear())
         P.SetPayPerYear(person.FieldByName(QStringLiteral("PayPerYear")).AsInteger());
     else if (P.Employer())

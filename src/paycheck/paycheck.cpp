@@ -7,6 +7,8 @@
 #include "plans/vocabulary/contrib_limits.h"
 #include "tax/tax_calc_class.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace qarn::paycheck {
@@ -130,7 +132,9 @@ void TPaycheck::Invalidate()
     localWithholding_->Invalidate();
 }
 
-void TPaycheck::EmployerChanged()
+void TPaycheck::EmployerChanged() { applyEmployer(true); }
+
+void TPaycheck::applyEmployer(bool aSameFile)
 {
     if (employer_) {
         if (!employer_->HiddenFields().HidePension()) {
@@ -141,10 +145,19 @@ void TPaycheck::EmployerChanged()
         }
         if (stateMethod_ == TStateMethod::smERState)
             refreshStateTable();
+        // What the client gave a tax he is asked for stays while the file is the same one: the
+        // field shows it, so it is what is computed, printed and stored.
+        QHash<QString, double> own;
+        if (aSameFile)
+            for (int i = 0; i < localTaxes_.Count(); ++i)
+                own.insert(localTaxes_.Items(i)->TaxName.toUpper(), localTaxes_.Items(i)->Value());
         localTaxes_.Clear();
         const clients::TEmployerLocalTaxes& taxes = employer_->LocalTaxes();
-        for (int i = 0; i < taxes.Count(); ++i)
-            localTaxes_.Add(taxes.Items(i)->TaxName())->SetValue(taxes.Items(i)->Value());
+        for (int i = 0; i < taxes.Count(); ++i) {
+            const clients::TEmployerLocalTax* t = taxes.Items(i);
+            const auto kept = own.constFind(t->TaxName().toUpper());
+            localTaxes_.Add(t->TaxName())->SetValue(t->PromptUser() && kept != own.constEnd() ? *kept : t->Value());
+        }
     }
     Invalidate();
 }
@@ -154,7 +167,7 @@ void TPaycheck::SetEmployer(TEmployer* aValue)
     if (aValue == employer_)
         return;
     employer_ = aValue;
-    EmployerChanged();
+    applyEmployer(false);
     dirty_ = true;
 }
 

@@ -51,6 +51,8 @@ public:
 
     void Assign(const TPaycheck& aPaycheck);
     void Invalidate();
+    // The employer file changed (edited and reloaded): its defaults are taken again, but for the
+    // local taxes the client is asked for, which keep the client's values.
     void EmployerChanged();
     void Calculate();
 
@@ -266,6 +268,7 @@ public:
     void MarkChanged() { dirty_ = true; }
 
 private:
+    void applyEmployer(bool aSameFile);
     friend class TPaycheckCalculation;
     Money result(const Money& field)
     {

@@ -263,7 +263,7 @@ void TfrmEmployer::updateSize()
 
 TfrmEmployer::~TfrmEmployer()
 {
-    if (FSetup)
+    if (FSetup && FCurrentEmployerID > 0)
         FSetup->LastERFile = FCurrentEmployerID;
 }
 
@@ -939,10 +939,15 @@ void TfrmEmployer::syncVisibleFieldChecks()
 
 void TfrmEmployer::SetEmployerID(int aID)
 {
-    // The first employer file is made here; the open windows hear of it as of any other change,
-    // so that it is in their employer lists once the editor closes.
-    if (const int created = FStore->EnsureFirstEmployer(); created > 0 && OnEmployerFileChanged)
-        OnEmployerFileChanged(this, created);
+    // A database without employer files shows the first one as it would be made; it is stored
+    // only when the adviser saves it (or makes a new file from it), not by opening the editor.
+    if (FStore->DefaultEmployerID() == 0) {
+        FCallerEmployerID = 0;
+        TEmployer first;
+        TdmEmployer::FirstEmployerDefaults(first);
+        showEmployer(first);
+        return;
+    }
     int id = aID;
     if (!FStore->EmployerIDExists(id)) {
         const int last = FSetup ? FSetup->LastERFile : -1;
@@ -954,22 +959,27 @@ void TfrmEmployer::SetEmployerID(int aID)
 
 void TfrmEmployer::LoadEmployer(int aID)
 {
+    TEmployer employer;
+    int id = aID;
+    if (id == 0) {
+        id = FSetup ? FSetup->LastERFile : -1;
+        if (id < 0)
+            id = FSetup ? FSetup->DefaultEmployer : -1;
+        if (id < 0)
+            id = -1;
+    }
+    FStore->LoadEmployer(id, employer);
+    if (FSetup)
+        FSetup->LastERFile = id;
+    showEmployer(employer);
+}
+
+void TfrmEmployer::showEmployer(const TEmployer& aEmployer)
+{
     ++FLoadingDepth;
-    auto employer = std::make_unique<TEmployer>();
     try {
-        int id = aID;
-        if (id == 0) {
-            id = FSetup ? FSetup->LastERFile : -1;
-            if (id < 0)
-                id = FSetup ? FSetup->DefaultEmployer : -1;
-            if (id < 0)
-                id = -1;
-        }
-        FStore->LoadEmployer(id, *employer);
-        if (FSetup)
-            FSetup->LastERFile = id;
-        spnNumLocalTaxes->setValue(std::min(9, employer->LocalTaxes().Count()));
-        AssignToEditors(*employer);
+        spnNumLocalTaxes->setValue(std::min(9, aEmployer.LocalTaxes().Count()));
+        AssignToEditors(aEmployer);
     } catch (...) {
         FDataModified = false;
         --FLoadingDepth;
@@ -1240,7 +1250,8 @@ void TfrmEmployer::stateTableChosen()
     changedAndRefresh();
 }
 
-void TfrmEmployer::updateHeaderButtons() { btnSave->setEnabled(FDataModified); }
+// A file not stored yet (the first of an empty database) can be saved as it is shown.
+void TfrmEmployer::updateHeaderButtons() { btnSave->setEnabled(FDataModified || !stored()); }
 
 bool TfrmEmployer::slotIsCustom(int aSlot) const
 {
@@ -1827,7 +1838,15 @@ void TfrmEmployer::NewEmployerFile()
                                  QStringLiteral("Employer name already exists--employer name must be unique in the database."));
             continue;
         }
-        const int id = FStore->CreateNewEmployer(dialog.NewEmployerName(), dialog.SourceERID());
+        int id = 0;
+        if (stored()) {
+            id = FStore->CreateNewEmployer(dialog.NewEmployerName(), dialog.SourceERID());
+        } else { // nothing stored to copy: the new file is the one shown
+            TEmployer shown;
+            AssignFromEditors(shown);
+            shown.EmployerName = dialog.NewEmployerName();
+            id = FStore->StoreNewEmployer(shown);
+        }
         LoadEmployer(id);
         if (OnEmployerFileChanged)
             OnEmployerFileChanged(this, FCurrentEmployerID);
@@ -1848,10 +1867,13 @@ void TfrmEmployer::LoadEmployerFile()
 void TfrmEmployer::SaveEmployerFile()
 {
     finishFocusedEdit();
-    if (FDataModified) {
+    if (FDataModified || !stored()) {
         TEmployer employer;
         AssignFromEditors(employer);
-        FStore->SaveEmployer(employer);
+        if (stored())
+            FStore->SaveEmployer(employer);
+        else
+            FCurrentEmployerID = FStore->StoreNewEmployer(employer);
         if (OnEmployerFileChanged)
             OnEmployerFileChanged(this, FCurrentEmployerID);
         FDataModified = false;

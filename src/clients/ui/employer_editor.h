@@ -148,6 +148,10 @@ private:
             UpdateControls();
     }
     void changedAndRefresh();
+    // Shows an employer file in the editors, unmodified.
+    void showEmployer(const TEmployer& aEmployer);
+    // The file shown has a row (the first file of an empty database has none until saved).
+    bool stored() const { return FCurrentEmployerID > 0; }
     // A state table picked: flags that were the old state's deduction defaults take the new one's.
     void stateTableChosen();
 

@@ -66,4 +66,9 @@ void TPaycheckInfoInit::Initialize(const TParamTarget& aTarget)
     WriteInt(s, kZeroColumns, 0);
 }
 
+QString TPaycheckInfoInit::NewPaycheckStatus(bool aSingleClient)
+{
+    return aSingleClient ? QStringLiteral("Single") : QStringLiteral("Married");
+}
+
 } // namespace qarn::db::stored

@@ -716,9 +716,8 @@ void TframePaycheckData::stateCustomPromptsChanged()
 
 void TframePaycheckData::updateLocalTaxPrompts()
 {
-    QMap<QString, double> typed;
-    for (const TLocalTaxEditor& le : localEditors_)
-        typed[le.TaxName] = le.Editor->value();
+    // Each editor shows the paycheck's value: what was typed is in the paycheck once the editor
+    // was left, so the field shows what is computed, printed and stored.
     while (localForm_->rowCount() > 0)
         localForm_->removeRow(0);
     localEditors_.clear();
@@ -734,9 +733,6 @@ void TframePaycheckData::updateLocalTaxPrompts()
                 setMethodFormat(e, TEEContribMethod::ecmPercent);
             const TPaycheckLocalTax* mine = p.LocalTaxes().GetByName(lt->TaxName());
             e->setValue(mine ? mine->Value() : 0.0);
-            const double kept = typed.value(lt->TaxName(), 0.0);
-            if (std::round(kept * 10000) / 10000 > 0)
-                e->setValue(kept);
             e->setProperty("loaded", e->value());
             connect(e, &QDoubleSpinBox::editingFinished, this, [this, e] { CommitEditor(e); });
             localForm_->addRow(QString(lt->TaxPrompt()).remove(QLatin1Char('&')), e);

@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "core/money.h"
+#include "core/ui/edit_validate.h"
 #include "core/ui/fitted_columns.h"
 #include "core/ui/grid_select_all.h"
 
@@ -339,6 +340,9 @@ TfrmSummerPay::TfrmSummerPay(QWidget* aOwner) : QDialog(aOwner)
         changed();
     });
     loading_ = 0;
+    // A value typed past the amount's limit is refused with the limit's message, as in the windows,
+    // instead of the spin box dropping the keystroke that went past it.
+    core::ConfigEditors(this);
 }
 
 void TfrmSummerPay::SetValues(const TSummerPay& aValues)

@@ -580,6 +580,8 @@ void TfrmPayCalc::UpdateActionStates(bool a)
     actContribSolver_->setEnabled(valid && !projections &&
                                   (fed1040 ? Ffrm1040Analysis->AllowContribSolver() : FframeCalcs->AllowContribSolver()));
     actConvertW4_->setEnabled(valid && FframeData->DataValid(nullptr) && p.FedUsePre2020W4() && !projections);
+    // The solver withholds as the employer file does: without one it has nothing to solve with.
+    actNetTaxableSolver_->setEnabled(a && p.Employer());
     act1040Analysis_->setEnabled(valid);
     atFed1040Input_->setEnabled(valid && fed1040);
     atFed1040Calcs_->setEnabled(valid && fed1040);

@@ -365,6 +365,22 @@ QWidget* TfrmCalcRothConversion::Editor(const QString& key) const
     return it == editors_.end() ? nullptr : it->second;
 }
 
+// The newest table of the client's filing: joint for a married client (or one with a spouse),
+// single for anyone else; the first of the list when none fits.
+int TfrmCalcRothConversion::defaultFedTaxTableID() const
+{
+    auto* table = qobject_cast<QComboBox*>(editors_.at(S("FedTaxTableID")));
+    db::TDBDataset& client = master_.MasterDataset();
+    const bool married = master_.HasSpouse() ||
+                         (client.Active() && !client.IsEmpty() &&
+                          client.FieldByName(S("Marital_Status")).AsInteger() != static_cast<int>(core::TMaritalStatus::msSingle));
+    const engine::TFedTaxTableType wanted = married ? engine::TFedTaxTableType::ftttJoint : engine::TFedTaxTableType::ftttSingle;
+    for (int i = 0; i < table->count(); ++i)
+        if (const auto* cls = engine::FederalTaxTableModelClasses().ByID(table->itemData(i).toInt()); cls && cls->TableType == wanted)
+            return cls->ID;
+    return table->count() > 0 ? table->itemData(0).toInt() : 0;
+}
+
 void TfrmCalcRothConversion::LoadClient(bool& aContinue)
 {
     ++FLoading;
@@ -373,8 +389,7 @@ void TfrmCalcRothConversion::LoadClient(bool& aContinue)
     ini.SetText(QString::fromUtf8(FdmData.LoadData()));
     TRothConversionInputs defaults;
     defaults.AGI_COLA = defaultRaise();
-    auto* table = qobject_cast<QComboBox*>(editors_[S("FedTaxTableID")]);
-    defaults.FedTaxTableID = table->count() > 0 ? table->itemData(0).toInt() : 0;
+    defaults.FedTaxTableID = defaultFedTaxTableID();
     FInputs.Load(ini, defaults);
     loadEditors();
     FDataChanged = false;

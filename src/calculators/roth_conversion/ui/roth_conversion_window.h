@@ -102,6 +102,7 @@ protected:
 
 private:
     void buildLayout();
+    int defaultFedTaxTableID() const;
     void loadEditors();
     void readEditors();
     void inputChanged();

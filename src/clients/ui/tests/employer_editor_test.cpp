@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -224,18 +226,69 @@ TEST_F(EmployerEditorTest, PickingAStateTakesItsDeductionDefaults)
 // The adviser's own plans in the plan slots, and the employer-sponsored plan's percent taken from a
 // pre-defined plan.
 // Opened where no employer file exists (the paycheck window's "Create Employer File..."), the
-// editor makes the first one and says so, so the open windows list it once the editor closes.
-TEST_F(EmployerEditorTest, TheFirstEmployerFileItMakesIsAnnounced)
+// editor shows the first file as it would be made, and stores it only when the adviser saves it
+// or makes a new file from it; closed untouched, or its change declined, it stores nothing. A
+// file it stores is announced, so that the open windows list it once the editor closes.
+TEST_F(EmployerEditorTest, TheFirstEmployerFileIsStoredOnlyWhenTheAdviserSavesIt)
 {
-    Exec(*access, QStringLiteral("delete from EmployerInfo"));
-    std::vector<int> changed;
-    TfrmEmployer editor(*access);
-    editor.OnEmployerFileChanged = [&](QObject*, int id) { changed.push_back(id); };
-    editor.SetEmployerID(0);
-    const int made = QueryInt(*access, QStringLiteral("select min(Employer_Id) from EmployerInfo"));
-    ASSERT_GT(made, 0);
-    EXPECT_EQ(changed, std::vector<int>{made});
-    EXPECT_EQ(editor.CurrentEmployerID(), made);
+    enum class Leave { Close, TypeAndDecline, Save, New };
+    for (const Leave leave : {Leave::Close, Leave::TypeAndDecline, Leave::Save, Leave::New}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        Exec(*access, QStringLiteral("delete from EmployerInfo"));
+        boxes.clear();
+        std::vector<int> changed;
+        testsupport::ModalAnswerer answer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                (box->button(QMessageBox::No) ? box->button(QMessageBox::No) : box->button(QMessageBox::Ok))->click();
+            } else if (auto* dialog = qobject_cast<TfrmEmployerNew*>(modal)) {
+                dialog->SetNewEmployerName(QStringLiteral("Clinic North"));
+                dialog->OKButton()->click();
+            }
+        });
+        {
+            TfrmEmployer editor(*access);
+            editor.OnEmployerFileChanged = [&](QObject*, int id) { changed.push_back(id); };
+            editor.SetEmployerID(0);
+            editor.show();
+            QApplication::processEvents();
+            EXPECT_EQ(child<QLabel>(editor, "lliERName")->text(), QStringLiteral("Default Employer"));
+            EXPECT_EQ(child<QSpinBox>(editor, "spnPayPerYear")->value(), 26);
+            EXPECT_TRUE(child<QToolButton>(editor, "actSave")->isEnabled()) << "the file shown can be saved as it is";
+            EXPECT_EQ(QueryInt(*access, QStringLiteral("select count(*) from EmployerInfo")), 0) << "opening stores nothing";
+            if (leave == Leave::TypeAndDecline)
+                testsupport::EnterValue(child<QSpinBox>(editor, "spnPayPerYear"), QStringLiteral("24"));
+            if (leave == Leave::Save)
+                child<QToolButton>(editor, "actSave")->click();
+            if (leave == Leave::New)
+                child<QToolButton>(editor, "actNew")->click();
+            child<QPushButton>(editor, "btnClose")->click();
+            EXPECT_FALSE(editor.isVisible());
+        }
+        const QString stored = QueryText(*access, QStringLiteral("select list(Employer_Name || '/' || PayPerYear, '|') from EmployerInfo"));
+        const int id = QueryInt(*access, QStringLiteral("select coalesce(max(Employer_Id), 0) from EmployerInfo"));
+        switch (leave) {
+        case Leave::Close:
+            EXPECT_EQ(stored, QString());
+            EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join('\n'));
+            EXPECT_TRUE(changed.empty());
+            break;
+        case Leave::TypeAndDecline:
+            EXPECT_EQ(stored, QString());
+            EXPECT_EQ(boxes, QStringList{QStringLiteral("There are changes to the employer file. Would you like to save the file?")});
+            EXPECT_TRUE(changed.empty());
+            break;
+        case Leave::Save:
+            EXPECT_EQ(stored, QStringLiteral("Default Employer/26"));
+            EXPECT_EQ(boxes, QStringList{QStringLiteral("File Saved")});
+            EXPECT_EQ(changed, std::vector<int>{id});
+            break;
+        case Leave::New:
+            EXPECT_EQ(stored, QStringLiteral("Clinic North/26"));
+            EXPECT_EQ(changed, std::vector<int>{id});
+            break;
+        }
+    }
 }
 
 TEST_F(EmployerEditorTest, CustomPlansAndTheEmployerSponsoredPlan)
