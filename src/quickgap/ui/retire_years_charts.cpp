@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPointer>
 #include <QSlider>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -310,9 +311,20 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         }
         sets.push_back(balances);
     }
+    // The year is shown once the click's mouse event is over: showing it rebuilds this chart, and
+    // the release still goes to the bar that was pressed. A click on a chart replaced meanwhile
+    // counts for nothing.
     for (QBarSet* s : sets) {
         bars->append(s);
-        connect(s, &QBarSet::clicked, this, [this](int aIndex) { SelectYear(aIndex); });
+        connect(s, &QBarSet::clicked, this, [this, shown = QPointer<QStackedBarSeries>(bars)](int aIndex) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown, aIndex] {
+                    if (shown)
+                        SelectYear(aIndex);
+                },
+                Qt::QueuedConnection);
+        });
     }
     bars->setBarWidth(0.8);
     // Orange bands behind the bars mark where a custom withdrawal order starts; added first so

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -331,8 +332,19 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
         set->setBorderColor(set->color());
         for (int i = 0; i < n; ++i)
             set->append(!FColorEachBarDifferently || i == s ? FScenario.Bars[static_cast<std::size_t>(i)].Value.toDouble() : 0.0);
+        // The click is taken once its mouse event is over: the recalculation it starts rebuilds
+        // this chart, and the release still goes to the bar that was pressed. A click on a chart
+        // replaced meanwhile counts for nothing.
         if (c != S::cvWaiting)
-            connect(set, &QBarSet::clicked, this, [this](int aIndex) { BarClick(aIndex); });
+            connect(set, &QBarSet::clicked, this, [this, shown = QPointer<QStackedBarSeries>(series)](int aIndex) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, shown, aIndex] {
+                        if (shown)
+                            BarClick(aIndex);
+                    },
+                    Qt::QueuedConnection);
+            });
         set->setLabelColor(Qt::black);
         series->append(set);
     }
