@@ -28,7 +28,10 @@ TEST(ProgressDialogSink, TheDeletesProgressTakesAllInputWhileItRuns)
         std::function<void(TdmMaster&)> remove;
     };
     const Case cases[] = {
-        {"clients", [](TdmMaster& s) { s.DeleteClients({2, 3, 4, 5, 6, 7, 8, 9}); }},
+        {"clients",
+         [](TdmMaster& s) {
+             s.DeleteClients({2, 3, 4, 5, 6, 7, 8, 9});
+         }},
         {"groups with their clients",
          [](TdmMaster& s) {
              s.AddGroupWithClients(QStringLiteral("A"), {2, 3, 4, 5});
@@ -50,8 +53,9 @@ TEST(ProgressDialogSink, TheDeletesProgressTakesAllInputWhileItRuns)
         auto access = test::OpenClientDatabase(QStringLiteral("progress_sink_%1.fdb").arg(&c - cases));
         TdmMaster store(*access);
         for (int id = 1; id <= 10; ++id)
-            Exec(*access, QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (%1, 'F%1', 'L%1', 'F')")
-                              .arg(id));
+            Exec(*access,
+                 QStringLiteral("insert into ClientInfo (Client_Id, FirstName, LastName, Encrypted) values (%1, 'F%1', 'L%1', 'F')")
+                     .arg(id));
         store.LoadFile(1);
         test::AnsweringReporter reporter;
         test::ReporterScope scope{reporter};
