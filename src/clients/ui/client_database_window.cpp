@@ -1159,7 +1159,9 @@ void TfrmChildDataBase::updateRecordCount()
 {
     const int records = FModel->rowCount();
     const int rows = FFilter->rowCount();
-    lblRecordCount->setText(records == rows ? S("%1 Clients").arg(rows) : S("%1 Clients; %2 Filtered Clients").arg(records).arg(rows));
+    const auto counted = [](int aCount, const QString& aWhat) { return S("%1 %2%3").arg(aCount).arg(aWhat, aCount == 1 ? S("") : S("s")); };
+    lblRecordCount->setText(records == rows ? counted(rows, S("Client"))
+                                            : S("%1; %2").arg(counted(records, S("Client")), counted(rows, S("Filtered Client"))));
 }
 
 bool TfrmChildDataBase::FocusClient(int aClientID)

@@ -3,6 +3,7 @@
 #include "clients/client_data_store.h"
 #include "core/errors.h"
 #include "core/reporter.h"
+#include "core/stop_without_questions.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/help_context.h"
 #include "core/ui/layout_looks.h"
@@ -109,6 +110,14 @@ bool TfrmClientNotes::mayDiscard()
 
 void TfrmClientNotes::closeEvent(QCloseEvent* event)
 {
+    // The system stops the program: nobody is there to answer, and the typed note is the
+    // client's, kept as a save would keep it.
+    if (core::StopWithoutQuestions()) {
+        if (ModalResult() != core::mrOk && note_.CanSave())
+            core::RunReportingErrors(kNotesCaption, [this] { note_.Save(); });
+        TQARNBaseForm::closeEvent(event);
+        return;
+    }
     // The close box, as Cancel: a typed note goes only when the adviser says so.
     if (ModalResult() != core::mrOk && !mayDiscard()) {
         event->ignore();

@@ -10,6 +10,7 @@
 #include "core/name_compare.h"
 #include "core/name_tables.h"
 #include "core/startup_hooks.h"
+#include "core/stop_without_questions.h"
 #include "core/string_list.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/help_context.h"
@@ -1813,6 +1814,10 @@ bool TfrmEmployer::CheckForChanges()
     finishFocusedEdit();
     if (!FDataModified)
         return true;
+    // The system stops the program: nobody is there to answer, and the file stays as it was
+    // saved last (the window closes without it).
+    if (core::StopWithoutQuestions())
+        return false;
     const auto answer = QMessageBox::question(this, kEditorCaption,
                                               QStringLiteral("There are changes to the employer file. Would you like to save the file?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -1820,7 +1825,7 @@ bool TfrmEmployer::CheckForChanges()
         SaveEmployerFile();
         return true;
     }
-    return answer == QMessageBox::No;
+    return answer == QMessageBox::No && !core::StopWithoutQuestions();
 }
 
 void TfrmEmployer::NewEmployerFile()
@@ -1925,7 +1930,8 @@ void TfrmEmployer::DeleteEmployerFile()
 
 void TfrmEmployer::closeEvent(QCloseEvent* event)
 {
-    if (!CheckForChanges()) {
+    // A stop the system asks for closes the window whatever its question was answered.
+    if (!CheckForChanges() && !core::StopWithoutQuestions()) {
         event->ignore();
         return;
     }

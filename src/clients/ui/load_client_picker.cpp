@@ -368,6 +368,8 @@ void TfrmLoadClient::fillFilterLists()
 void TfrmLoadClient::DoShow()
 {
     TQARNBaseLoadForm::DoShow();
+    // A name kept from the last opening stands selected: what is typed replaces it.
+    edtLastName->selectAll();
     LoadClientRows();
     core::ui::WidenToShowColumns(this, grid_);
 }

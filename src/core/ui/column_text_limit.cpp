@@ -88,6 +88,18 @@ private:
     QString FField;
 };
 
+// A zero character (pasted from another program) belongs to no text the office keeps: the import
+// refuses a file that holds one, and the editors leave it out. Returns how many stood before
+// aPos.
+int LeaveOutZeros(QString& aText, int aPos)
+{
+    if (!aText.contains(QChar(0)))
+        return 0;
+    const int before = static_cast<int>(aText.left(aPos).count(QChar(0)));
+    aText.remove(QChar(0));
+    return before;
+}
+
 // Cuts what an edit put in to what still fits; the text before the edit is the editor's last.
 // The editor's own limit in characters is counted here, in whole characters: the line editor
 // counts UTF-16 units and would keep half an emoji at its limit (stored as a "?").
@@ -105,6 +117,7 @@ public:
 
     State validate(QString& aInput, int& aPos) const override
     {
+        aPos -= LeaveOutZeros(aInput, aPos);
         const bool bytesFit = ColumnBytes(aInput) <= FTip->MaxBytes();
         if (bytesFit && (FMaxChars == 0 || TextCharacters(aInput) <= FMaxChars))
             return Acceptable;
@@ -139,13 +152,16 @@ void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
     auto accepted = std::make_shared<QString>(aEdit->toPlainText());
     auto* tip = new TColumnLimitTip(aEdit, aMaxBytes, aField);
     QObject::connect(aEdit, &QPlainTextEdit::textChanged, aEdit, [aEdit, aMaxBytes, tip, accepted] {
-        const QString now = aEdit->toPlainText();
-        if (ColumnBytes(now) <= aMaxBytes) {
+        const QString shown = aEdit->toPlainText();
+        QString now = shown;
+        int cursor = aEdit->textCursor().position();
+        cursor -= LeaveOutZeros(now, cursor);
+        const bool fits = ColumnBytes(now) <= aMaxBytes;
+        if (fits && now.size() == shown.size()) {
             *accepted = now;
             return;
         }
-        int cursor = 0;
-        const QString fitted = FitEditToColumn(*accepted, now, aMaxBytes, &cursor);
+        const QString fitted = fits ? now : FitEditToColumn(*accepted, now, aMaxBytes, &cursor);
         *accepted = fitted;
         QTextCursor edit(aEdit->document());
         edit.beginEditBlock();
@@ -155,7 +171,8 @@ void LimitToColumn(QPlainTextEdit* aEdit, int aMaxBytes, const QString& aField)
         QTextCursor at = aEdit->textCursor();
         at.setPosition(std::min(cursor, static_cast<int>(fitted.size())));
         aEdit->setTextCursor(at);
-        tip->Held();
+        if (!fits)
+            tip->Held();
     });
 }
 

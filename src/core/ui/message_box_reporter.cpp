@@ -24,6 +24,10 @@ QWidget* boxOwner()
 {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
         return modal;
+    // A window kept in front of the others (the script log) that the adviser works in: a box of
+    // the main window would open under it, and it would take no click while the box waits.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible() && (active->windowFlags() & Qt::WindowStaysOnTopHint))
+        return active;
     return ModalBackdropHost();
 }
 

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/mem_ini.h"
 #include "core/name_compare.h"
+#include "core/stop_without_questions.h"
 #include "core/string_list.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/fitted_columns.h"
@@ -1220,9 +1221,11 @@ void TfrmCustomPensionPlans::showEvent(QShowEvent* event)
 
 void TfrmCustomPensionPlans::closeEvent(QCloseEvent* event)
 {
-    if (FDataChanged && FPlanID > 0) {
+    // The system stops the program: nobody is there to answer, and the plan stays as it was saved
+    // last (also when its question was open then: the stop ends it, and the window closes).
+    if (FDataChanged && FPlanID > 0 && !core::StopWithoutQuestions()) {
         const int answer = ask(QStringLiteral("Data Not Saved"), kUnsaved, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel) {
+        if (answer == QMessageBox::Cancel && !core::StopWithoutQuestions()) {
             event->ignore();
             return;
         }

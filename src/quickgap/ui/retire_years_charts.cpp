@@ -2,6 +2,7 @@
 // shortfall on top and the need as a line) or balances, and the pie of one period.
 #include "core/date_time.h"
 #include "core/format.h"
+#include "core/ui/chart_bar_clicks.h"
 #include "core/ui/chart_category_labels.h"
 #include "engine/projection/retire_calcs.h"
 #include "engine/projection/retire_person.h"
@@ -310,9 +311,10 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
         }
         sets.push_back(balances);
     }
+    // Taken once the click's mouse event is over: showing the year rebuilds this chart.
     for (QBarSet* s : sets) {
         bars->append(s);
-        connect(s, &QBarSet::clicked, this, [this](int aIndex) { SelectYear(aIndex); });
+        core::OnBarClickedAfterEvent(s, bars, this, [this](int aIndex) { SelectYear(aIndex); });
     }
     bars->setBarWidth(0.8);
     // Orange bands behind the bars mark where a custom withdrawal order starts; added first so

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/number_text.h"
 #include "core/ui/auto_hide_panel.h"
+#include "core/ui/chart_bar_clicks.h"
 #include "core/ui/chart_capture.h"
 #include "core/ui/chart_category_labels.h"
 #include "core/ui/chart_statement.h"
@@ -331,8 +332,9 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting)
         set->setBorderColor(set->color());
         for (int i = 0; i < n; ++i)
             set->append(!FColorEachBarDifferently || i == s ? FScenario.Bars[static_cast<std::size_t>(i)].Value.toDouble() : 0.0);
+        // Taken once the click's mouse event is over: the recalculation rebuilds this chart.
         if (c != S::cvWaiting)
-            connect(set, &QBarSet::clicked, this, [this](int aIndex) { BarClick(aIndex); });
+            core::OnBarClickedAfterEvent(set, series, this, [this](int aIndex) { BarClick(aIndex); });
         set->setLabelColor(Qt::black);
         series->append(set);
     }

@@ -321,8 +321,11 @@ TQARNReportOutputOptions TQARNPrintCentre::GetArchiveOutputFlag(bool aAskAlready
 
 QString TQARNPrintCentre::GetReportDescription() const
 {
-    const QString d = FReports.Count() == 1 ? FReports.Items(0)->Description + QLatin1Char(' ') : QString();
-    return S("%1 %2report for %3").arg(S("LIN"), d, ClientName ? ClientName() : QString());
+    const QString d = FReports.Count() == 1 ? FReports.Items(0)->Description.trimmed() : QString();
+    // A description that names itself a report ("... Report") is not followed by "report" again.
+    const bool namesReport = d.endsWith(S(" report"), Qt::CaseInsensitive) || d.compare(S("report"), Qt::CaseInsensitive) == 0;
+    const QString described = d.isEmpty() ? S("report") : namesReport ? d : d + S(" report");
+    return S("%1 %2 for %3").arg(S("LIN"), described, ClientName ? ClientName() : QString());
 }
 
 void TQARNPrintCentre::status(const QString& text)

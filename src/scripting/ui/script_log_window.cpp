@@ -256,8 +256,13 @@ void TfrmScriptLog::showGrid(const QString& data)
         }
         detailModel_->appendRow(row);
     }
-    for (const QString& m : grid.Messages)
-        core::reportWarning(windowTitle(), m);
+    // Said once the selection that shows the grid is over: a box may not wait inside the list's
+    // click.
+    if (!grid.Messages.isEmpty())
+        QTimer::singleShot(0, this, [this, messages = grid.Messages] {
+            for (const QString& m : messages)
+                core::reportWarning(windowTitle(), m);
+        });
 }
 
 void TfrmScriptLog::CopyGridToClipboard()

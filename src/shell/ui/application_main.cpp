@@ -13,6 +13,7 @@
 #include "clients/ui/client_database_setup_pages.h"
 #include "clients/ui/client_database_window.h"
 #include "clients/ui/employer_editor.h"
+#include "clients/ui/progress_dialog_sink.h"
 #include "clients/ui/setup_pages.h"
 #include "core/command_line.h"
 #include "core/errors.h"
@@ -20,7 +21,6 @@
 #include "core/main_ended.h"
 #include "core/reporter.h"
 #include "core/ui/message_box_reporter.h"
-#include "core/ui/progress_dialog.h"
 #include "db/db_access.h"
 #include "db/server_attach.h"
 #include "db/ui/server_wait_dialog.h"
@@ -94,18 +94,6 @@ std::function<void()>& registrationHook()
 class StderrReporter : public core::Reporter {
 public:
     void report(const core::ReportedMessage& m) override { std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.text)); }
-};
-
-class ProgressDialogSink : public clients::TProgressSink {
-public:
-    ProgressDialogSink() : dlg_(std::make_unique<core::TfrmProgressDlg>(QApplication::activeWindow())) { dlg_->show(); }
-    void SetTitle(const QString& t) override { dlg_->SetTitle(t); }
-    void SetStatus(const QString& s) override { dlg_->SetStatus(s); }
-    void SetProgress(int p) override { dlg_->SetProgress(p); }
-    void SetProgress2(int p) override { dlg_->SetProgress2(p); }
-
-private:
-    std::unique_ptr<core::TfrmProgressDlg> dlg_;
 };
 
 void startMessage(const QString& text)
@@ -193,7 +181,7 @@ int runApplication(int argc, char** argv)
     // A server that is slow to answer is waited for with the windows responsive and a Cancel.
     if (!unattended)
         db::InstallServerWaitDialog();
-    clients::SetProgressSinkFactory([] { return std::make_unique<ProgressDialogSink>(); });
+    clients::SetProgressSinkFactory(clients::MakeProgressDialogSink);
     clients::TBusyCursor::SetHooks([] { QApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QApplication::restoreOverrideCursor(); });
 
     int code = 0;

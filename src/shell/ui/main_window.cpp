@@ -11,6 +11,7 @@
 #include "core/program_files.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
+#include "core/stop_without_questions.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/ui/dialogs_above_tools.h"
 #include "core/ui/dont_ask_dialog.h"
@@ -490,6 +491,7 @@ TfrmMaster::~TfrmMaster()
     disconnect(focusWatch_);
     disconnect(updateReminder_);
     FDestroying = true;
+    core::StopWithoutQuestions() = false;
     try {
         HideSplash();
         if (TfrmHelpViewer* viewer = HelpViewer(); viewer && !viewer->parentWidget())

@@ -9,6 +9,7 @@
 #include "shell/login_dialog_model.h"
 #include "shell/ss_sources.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
@@ -413,6 +414,10 @@ private:
     bool FOpeningProgram = false;
     bool FExiting = false;
     bool FNoQuestions = false;
+    // Since the system asked the program to stop; the client is saved once only.
+    QElapsedTimer stopAsked_;
+    bool stopSaved_ = false;
+    static constexpr qint64 kStopSaveWithDialogsMs = 3000;
     bool FDestroying = false;
     // The frame corner the start placed the window at, until its frame is known (std::nullopt
     // once settled).

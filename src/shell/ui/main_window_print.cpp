@@ -116,8 +116,14 @@ bool TfrmMaster::PrintPageVisible() const { return printHost_ && stack_->current
 void TfrmMaster::PrintReports()
 {
     clients::TCalculateForm* window = ActiveCalculator();
-    if (!window || !db_ || !db_->Connected())
+    if (!db_ || !db_->Connected())
         return;
+    // Print prints what the program window in front shows: without one it says what to open.
+    if (!window) {
+        hooks_.information(S("Print"), S("Print prints the reports of the program window in front, and none is open. Open a "
+                                         "program on the Home tab first (Quick Gap, for example), then choose Print."));
+        return;
+    }
     // A window that cannot print as it stands says why instead of nothing happening.
     const auto cannotPrint = [this, window] { hooks_.information(S("Print"), window->PrintUnavailableText()); };
     if (!window->PrintAvailable()) {

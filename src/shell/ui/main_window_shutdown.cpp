@@ -6,6 +6,7 @@
 #include "core/command_line.h"
 #include "core/program_folders.h"
 #include "core/reporter.h"
+#include "core/stop_without_questions.h"
 #include "core/ui/progress_dialog.h"
 #include "db/backup/auto_backup_rule.h"
 #include "db/backup/backup_restore_setup.h"
@@ -221,22 +222,39 @@ void TfrmMaster::closeEvent(QCloseEvent* event)
 
 void TfrmMaster::ShutDownWithoutQuestions()
 {
-    FNoQuestions = true;
+    if (!FNoQuestions) {
+        FNoQuestions = true;
+        core::StopWithoutQuestions() = true;
+        stopAsked_.start();
+    }
+    const auto saveClient = [this] {
+        stopSaved_ = true;
+        try {
+            SaveClientData(false);
+        } catch (const core::EQARNError& e) {
+            core::reportError(QStringLiteral("Error"), e.message());
+        }
+    };
     // A dialog waiting for an answer is ended first, and the shut-down goes on once its own
     // event loop has returned, so nothing that opened it runs on after the connection is gone.
+    // It is ended from the event loop, never from here: a window may ask about its own changes
+    // as it closes, and a question shown from here would hold the stop back.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        QTimer::singleShot(0, modal, [modal] {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        // A dialog that does not go would keep the client's changes past the stop's bound: they
+        // are saved while it is still open.
+        if (!stopSaved_ && stopAsked_.elapsed() >= kStopSaveWithDialogsMs)
+            saveClient();
         QTimer::singleShot(20, this, &TfrmMaster::ShutDownWithoutQuestions);
         return;
     }
-    try {
-        SaveClientData(false);
-    } catch (const core::EQARNError& e) {
-        core::reportError(QStringLiteral("Error"), e.message());
-    }
+    if (!stopSaved_)
+        saveClient();
     if (close())
         hooks_.exitProcess(0);
 }

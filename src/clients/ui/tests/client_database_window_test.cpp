@@ -263,7 +263,7 @@ TEST_F(ClientDatabaseWindowTest, TheFindPanelNarrowsTheGridAndKeepsItsRecentSear
             EXPECT_EQ(w->ShownClientIDs(), c.shown) << c.text;
         }
         w->SetFindText(QStringLiteral("sea"));
-        EXPECT_EQ(w->RecordCountText(), QStringLiteral("3 Clients; 1 Filtered Clients"));
+        EXPECT_EQ(w->RecordCountText(), QStringLiteral("3 Clients; 1 Filtered Client")) << "one client, not \"1 Clients\"";
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(w->FindPanel()->Editor()->lineEdit(), &enter);
         w->SetFindText(QString());

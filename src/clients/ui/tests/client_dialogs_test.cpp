@@ -356,6 +356,28 @@ TEST_F(ClientDialogsTest, EscapeCancelsTheDialogLikeCancel)
     EXPECT_EQ(dialog.ModalResult(), core::mrNone);
 }
 
+// A last name kept from the picker's last opening stands selected when it opens again, so that
+// what is typed replaces it instead of adding to it.
+TEST_F(ClientDialogsTest, TheKeptLastNameIsSelectedWhenThePickerOpens)
+{
+    {
+        TfrmLoadClient picker(*access);
+        picker.show();
+        QApplication::processEvents();
+        child<QLineEdit>(picker, "edtLastName")->setText(QStringLiteral("smi"));
+    }
+    TfrmLoadClient picker(*access);
+    picker.show();
+    picker.activateWindow();
+    QApplication::processEvents();
+    auto* last = child<QLineEdit>(picker, "edtLastName");
+    ASSERT_EQ(last->text(), QStringLiteral("smi"));
+    EXPECT_EQ(last->selectedText(), QStringLiteral("smi"));
+    testsupport::TypeKeys(last, QStringLiteral("d"));
+    EXPECT_EQ(last->text(), QStringLiteral("d"));
+    last->clear(); // the next opening starts without a name
+}
+
 TEST_F(ClientDialogsTest, PickerFiltersByNameAndReturnsTheFocusedClient)
 {
     TfrmLoadClient picker(*access);

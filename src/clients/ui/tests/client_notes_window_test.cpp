@@ -1,6 +1,7 @@
 #include "clients/ui/client_notes_window.h"
 
 #include "clients/client_data_store.h"
+#include "core/stop_without_questions.h"
 #include "core/ui/help_context.h"
 #include "core/ui/modal_result.h"
 #include "db/db_access.h"
@@ -151,6 +152,27 @@ TEST_F(ClientNotesWindowTest, ATypedNoteGoesOnlyWhenTheAdviserSaysSo)
     EXPECT_FALSE(empty.isVisible());
     EXPECT_EQ(reporter.questions, 3);
     EXPECT_EQ(notes(), 0);
+}
+
+// The system stops the program while a note is typed: the window closes without a question and
+// the note is kept; an empty one goes without.
+TEST_F(ClientNotesWindowTest, AStopTheSystemAsksForKeepsTheTypedNoteWithoutAQuestion)
+{
+    core::StopWithoutQuestions() = true;
+    for (const QString& typed : {QStringLiteral("Call back"), QString()}) {
+        TfrmClientNotes form(*store);
+        form.show();
+        QApplication::processEvents();
+        auto* memo = child<QPlainTextEdit>(form, "memNote");
+        memo->setFocus();
+        testsupport::TypeKeys(memo, typed);
+        form.close();
+        EXPECT_FALSE(form.isVisible()) << qPrintable(typed);
+    }
+    core::StopWithoutQuestions() = false;
+    EXPECT_EQ(reporter.questions, 0);
+    ASSERT_EQ(notes(), 1);
+    EXPECT_EQ(QueryText(*access, QStringLiteral("select Note from ClientNotes")), QStringLiteral("Call back"));
 }
 
 } // namespace

@@ -155,5 +155,45 @@ TEST_F(ColumnTextLimitTest, ComboMemoAndGridCellEditorsKeepTheSameRule)
     EXPECT_EQ(QToolTip::text(), ColumnLimitText(u("Word"), 6));
 }
 
+// A zero character pasted or typed into a name (from another program's copy) is left out by every
+// editor of a text column, as the import refuses it; the rest of the text stays.
+TEST_F(ColumnTextLimitTest, AZeroCharacterIsLeftOutOfEveryEditor)
+{
+    const QString withZero = u("Ann") + QChar(0) + u("e");
+    auto* line = new QLineEdit(&window);
+    LimitToColumn(line, 50);
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    LimitToColumn(combo, 50);
+    auto* memo = new QPlainTextEdit(&window);
+    LimitToColumn(memo, 50);
+    QStandardItemModel model(1, 1);
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setItemDelegateForColumn(0, new TColumnTextDelegate(50, u("Word"), &grid));
+    window.show();
+    grid.show();
+    grid.edit(model.index(0, 0));
+    auto* cell = grid.findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+
+    QApplication::clipboard()->setText(withZero);
+    for (QLineEdit* e : {line, combo->lineEdit(), cell}) {
+        e->paste();
+        EXPECT_EQ(e->text(), u("Anne"));
+        e->setText(u("Smith"));
+        e->setCursorPosition(0);
+        e->insert(withZero);
+        EXPECT_EQ(e->text(), u("AnneSmith"));
+        EXPECT_EQ(e->cursorPosition(), 4);
+    }
+    memo->paste();
+    EXPECT_EQ(memo->toPlainText(), u("Anne"));
+    memo->moveCursor(QTextCursor::End);
+    memo->insertPlainText(withZero);
+    EXPECT_EQ(memo->toPlainText(), u("AnneAnne"));
+    EXPECT_EQ(memo->textCursor().position(), 8);
+}
+
 } // namespace
 } // namespace qarn::core::ui

@@ -5,6 +5,7 @@
 #include "testsupport/modal_answerer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,6 +59,30 @@ TEST(MessageBoxReporter, ABoxNeverOpensUnderTheSplash)
     splashShownWithTheBox = true;
     reporter.confirm(QStringLiteral("Question"), QStringLiteral("Go on?"), true);
     EXPECT_FALSE(splashShownWithTheBox);
+}
+
+// A message while the adviser works in a window kept in front of the others (the script log)
+// belongs to that window, so that it opens over it, not under it behind the main window.
+TEST(MessageBoxReporter, ABoxBelongsToTheWindowKeptInFrontThatIsWorkedIn)
+{
+    MessageBoxReporter reporter;
+    QWidget main;
+    main.show();
+    QWidget log(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    log.show();
+    log.activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != &log; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(QApplication::activeWindow(), &log);
+    QWidget* owner = nullptr;
+    testsupport::ModalAnswerer answer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            owner = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    reporter.report({MessageKind::Warning, QStringLiteral("Script Log"), QStringLiteral("Unable to convert row 1 column 0 to float.")});
+    EXPECT_EQ(owner, &log);
 }
 
 // A short text under a longer caption: the box is wide enough for the caption and the title bar's

@@ -27,6 +27,7 @@
 #include "quickgap/ui/savings_analysis_page.h"
 #include "result_pages_fixture.h"
 
+#include <QAbstractBarSeries>
 #include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -285,6 +286,50 @@ TEST_F(GapResultPagesTest, ACostOfWaitingWithNoMonthLeftSaysSoInsteadOfAnEmptyFr
         EXPECT_TRUE(chart->plotArea().contains(said->mapRectToParent(said->boundingRect())))
             << "the statement stands whole inside the plot area";
         look(*page, QStringLiteral("cost_of_waiting_stated.png"));
+    }
+}
+
+// A bar of Retirement Solutions clicked as the adviser clicks it (pressed and released over it)
+// adopts its value: the page recalculates and draws its chart anew once the click is over, and
+// the program goes on, for each comparison whose bars take clicks.
+TEST_F(GapResultPagesTest, ClickingASolutionsBarAdoptsItsValueOnceTheClickIsOver)
+{
+    using S = TRetireSavingsSolution;
+    auto w = openHousehold(false);
+    // The page as its tab shows it: the window recalculates the page shown.
+    for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Retirement Solutions"))
+                tabs->setCurrentIndex(i);
+    settle();
+    auto* page = w->findChild<TfrmDBCalcSavingsAnalysis*>();
+    ASSERT_NE(page, nullptr);
+    for (S c : {S::cvInflation, S::cvRetireAge, S::cvAddSavingsRetireROR}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        ASSERT_GE(page->ComparisonCombo()->findData(static_cast<int>(c)), 0);
+        page->SetActiveComparison(c);
+        page->UpdateDisplay(false);
+        settle();
+        const int bars = static_cast<int>(page->Scenario().Bars.size());
+        ASSERT_GT(bars, 1);
+        int taken = 0;
+        for (int i = bars - 1; i >= 0; --i) {
+            QChart* chart = page->Chart();
+            auto* view = page->findChild<QChartView*>();
+            ASSERT_TRUE(view && view->chart() == chart);
+            auto* series = qobject_cast<QAbstractBarSeries*>(chart->series().value(0));
+            ASSERT_NE(series, nullptr);
+            int set = -1;
+            for (int k = 0; k < series->count() && set < 0; ++k)
+                if (series->barSets().at(k)->at(i) > 0)
+                    set = k;
+            if (set < 0)
+                continue; // nothing to click on
+            clickBar(*view, *series, set, i);
+            taken += page->Chart() != chart ? 1 : 0;
+        }
+        EXPECT_GT(taken, 0) << "a click was taken and the chart drawn anew";
+        EXPECT_EQ(page->GetActiveComparison(), c);
     }
 }
 

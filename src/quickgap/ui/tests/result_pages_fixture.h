@@ -16,11 +16,16 @@
 #include "testsupport/window/client_file.h"
 #include "testsupport/window/window_report_pdf.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -150,6 +155,26 @@ protected:
             settle();
         }
         return page;
+    }
+    // The left button pressed over the middle of bar aIndex of set aSet (stacked on the sets
+    // before it) and released there, as the adviser clicks it; what follows each event runs.
+    static void clickBar(QChartView& aView, QAbstractBarSeries& aSeries, int aSet, int aIndex)
+    {
+        QChart* chart = aView.chart();
+        const QList<QBarSet*> sets = aSeries.barSets();
+        double base = 0;
+        for (int s = 0; s < aSet; ++s)
+            base += sets[s]->at(aIndex);
+        const QPointF inChart = chart->mapToPosition(QPointF(aIndex, base + sets[aSet]->at(aIndex) / 2), &aSeries);
+        QWidget* viewport = aView.viewport();
+        const QPointF at = aView.mapFromScene(chart->mapToScene(inChart)); // in the viewport
+        const QPointF global = viewport->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &press);
+        settle();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &release);
+        settle();
     }
     // QARN_LOOK_DIR names a folder for a look at pages and reports.
     static void look(QWidget& aWidget, const QString& aName)

@@ -259,6 +259,7 @@ TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
     QStackedBarSeries* bars = barsOf(page->Chart1());
     ASSERT_NE(bars, nullptr);
     emit bars->barSets().first()->clicked(months - 1);
+    settle();
     EXPECT_EQ(page->YearIdx(), months - 1);
     // Fewer periods after switching to annual values: the last one shows.
     page->SetVertAxis(TRetireChartVertAxis::rvAnnual);
@@ -290,6 +291,34 @@ TEST_F(RetirementYearsPageTest, AClickedBarShowsThatYearAsAPieUntilEscape)
     again.ignore();
     QCoreApplication::sendEvent(page, &again);
     EXPECT_EQ(page->YearIdx(), -1) << "the multi-year view lets the key pass";
+}
+
+// A bar of the incomes or of the balances clicked as the adviser clicks it (pressed and released
+// over it) shows its year as a pie once the click is over, and the program goes on.
+TEST_F(RetirementYearsPageTest, ABarPressedAndReleasedShowsItsYearOnceTheClickIsOver)
+{
+    auto w = openHousehold(true);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    for (TRetirementValuesView v : {TRetirementValuesView::rvvIncomes, TRetirementValuesView::rvvBalances}) {
+        SCOPED_TRACE(static_cast<int>(v));
+        page->SetValuesView(v);
+        page->ShowMultiYear();
+        settle();
+        QStackedBarSeries* bars = barsOf(page->Chart1());
+        ASSERT_NE(bars, nullptr);
+        // The first period with a bar to click on.
+        int year = -1, set = -1;
+        for (int i = 0; i < bars->barSets().first()->count() && year < 0; ++i)
+            for (int k = 0; k < bars->count() && set < 0; ++k)
+                if (bars->barSets().at(k)->at(i) > 0)
+                    year = i, set = k;
+        ASSERT_GE(year, 0);
+        clickBar(*page->ChartView1(), *bars, set, year);
+        EXPECT_EQ(page->YearIdx(), year);
+        ASSERT_EQ(page->Chart1()->series().size(), 1);
+        EXPECT_NE(qobject_cast<QPieSeries*>(page->Chart1()->series().first()), nullptr);
+    }
 }
 
 TEST_F(RetirementYearsPageTest, TheGridTabMakesItsMonthlyValuesViewWhenFirstShownAndOffersOnlyItsOwnPanels)

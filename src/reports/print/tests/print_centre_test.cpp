@@ -85,6 +85,25 @@ protected:
 
 } // namespace
 
+// The document's title names the report once: a window whose report is called "... Report"
+// is not followed by "report" again; several windows' reports are "report".
+TEST_F(PrintRoad, TheDocumentTitleSaysReportOnce)
+{
+    struct Case {
+        std::vector<const char*> descriptions;
+        const char* title;
+    };
+    const Case cases[] = {{{"Retirement Gap"}, "LIN Retirement Gap report for Ann Jones"},
+                          {{"Quick Gap Overview Report"}, "LIN Quick Gap Overview Report for Ann Jones"},
+                          {{"Retirement Gap", "Social Security"}, "LIN report for Ann Jones"}};
+    for (const Case& c : cases) {
+        centre->Reports().Clear();
+        for (const char* d : c.descriptions)
+            centre->Reports().Add(&window, QStringLiteral("GAP"), QString::fromLatin1(d));
+        EXPECT_EQ(centre->GetReportDescription(), QString::fromLatin1(c.title));
+    }
+}
+
 TEST_F(PrintRoad, PreviewThenPrintArchivesOnceAndCountsOnce)
 {
     const auto clock = testsupport::ClockAt(2026, 6, 15, 10, 30);

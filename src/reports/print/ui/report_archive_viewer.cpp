@@ -198,7 +198,7 @@ TfrmArchiveViewer::TfrmArchiveViewer(db::TDBAccess& access, QWidget* parent) : Q
     grid_->setObjectName(S("grdArchives"));
     grid_->setColumnCount(colCount);
     grid_->setHeaderLabels(
-        {S("First Name"), S("Last Name"), S("Calculator"), S("Date Printed"), S("ArchiveType_ID"), S("Archive_ID"), S("Client_ID")});
+        {S("First Name"), S("Last Name"), S("Calculator"), S("Date Printed"), S("Archive Type"), S("Archive_ID"), S("Client_ID")});
     grid_->setColumnHidden(colArchiveID, true);
     grid_->setColumnHidden(colClientID, true);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -91,6 +91,8 @@ TEST_F(ScriptLog, AFailedNumberTurnsTheColumnToText)
     ScriptDebugMessage(QStringLiteral("Pay|G:Amount|c\nabc\n12"));
     window->FlushPension();
     select(window->PensionList(), 0);
+    EXPECT_TRUE(reports.messages().empty()) << "no box waits inside the list's selection";
+    QApplication::processEvents();
     const auto msgs = reports.messages();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].text, QStringLiteral("Unable to convert row 1 column 0 to float. Column change to string"));

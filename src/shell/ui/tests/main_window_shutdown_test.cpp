@@ -2,12 +2,15 @@
 // shut-down, the Quick Access Toolbar kept in the agent's settings, and the data helpers (with
 // what the Social Security store reads) that follow the connection.
 #include "clients/client_data_store.h"
+#include "clients/ui/employer_editor.h"
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/program_folders.h"
 #include "core/ui/progress_dialog.h"
 #include "db/backup/backup_restore_setup.h"
 #include "db/stored/shared_db_access.h"
+#include "plans/custom_pension_plans.h"
+#include "plans/ui/custom_pension_plans_window.h"
 #include "settings/config_registry.h"
 #include "settings/default_setup.h"
 #include "settings/ini_file_config.h"
@@ -26,8 +29,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
@@ -365,6 +371,129 @@ TEST_F(MainWindowShutdown, ATerminationSignalSavesWithoutQuestions)
     EXPECT_FALSE(QFileInfo::exists(backupDir + QStringLiteral("QARN Backup1.zip"))) << "no backup while the system waits";
     EXPECT_EQ(test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)),
               QStringLiteral("Signalled"));
+}
+
+// Asked to stop by the system while an editor of the Setup tab asks about its own changes, or
+// before it has asked: no question holds the stop back. The editor closes without its change,
+// the client's change is saved without asking, and the program may exit well within the stop's
+// bound.
+TEST_F(MainWindowShutdown, ATerminationSignalIsNotHeldBackByAnEditorsQuestion)
+{
+    struct Case {
+        const char* name;
+        const char* action;
+        bool questionOpen;
+    };
+    const Case cases[] = {{"employer files, question open", "actEmployerFiles", true},
+                          {"employer files, changed", "actEmployerFiles", false},
+                          {"retirement plans, question open", "actRetirementPlans", true},
+                          {"retirement plans, changed", "actRetirementPlans", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            window.reset();
+            start();
+        }
+        int exitCode = -1;
+        window->Hooks().exitProcess = [&](int code) { exitCode = code; };
+        auto& store = clients::dmMaster();
+        const int client = store.ClientID();
+        const QString name = QStringLiteral("Stopped %1").arg(&c - cases);
+        store.MasterDataset().Edit();
+        store.MasterDataset().FieldByName(QStringLiteral("LastName")).SetAsString(name);
+        const int plan = plans::GetCustomPensionPlansDM().CreatePlan(name, true, QString());
+        // As the program does: the stop runs from the event loop.
+        TerminationSignals stop([&](int) { QTimer::singleShot(0, [&] { window->ShutDownWithoutQuestions(); }); });
+        QElapsedTimer sinceSignal;
+        bool changed = false;
+        QTimer::singleShot(0, [&] {
+            QAction* open = window->findChild<QAction*>(QString::fromLatin1(c.action));
+            ASSERT_NE(open, nullptr);
+            open->trigger(); // the editor's own loop until it closes
+        });
+        QTimer::singleShot(300, [&] {
+            QWidget* editor = QApplication::activeModalWidget();
+            if (auto* employers = qobject_cast<clients::TfrmEmployer*>(editor)) {
+                employers->findChild<QCheckBox*>(QStringLiteral("lcbShowAddPay"))->click();
+                changed = employers->DataModified();
+            } else if (auto* plans = qobject_cast<plans::TfrmCustomPensionPlans*>(editor)) {
+                plans->LoadPensionPlan(plan);
+                for (QDoubleSpinBox* spin : plans->findChildren<QDoubleSpinBox*>())
+                    if (!changed && spin->isEnabled()) {
+                        spin->setValue(spin->value() + 1);
+                        changed = plans->DataChanged();
+                    }
+            }
+            if (!changed)
+                return;
+            QTimer::singleShot(50, [&] {
+                sinceSignal.start();
+                ::raise(SIGTERM);
+            });
+            if (c.questionOpen)
+                editor->close(); // the adviser closes it: its question waits for an answer
+        });
+        // A question still open long after the stop's bound is answered No, so that the test
+        // goes on.
+        QTimer rescue;
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                box && sinceSignal.isValid() && sinceSignal.elapsed() > 12000)
+                box->button(QMessageBox::No)->click();
+        });
+        rescue.start(100);
+        ASSERT_TRUE(test::WaitUntil([&] { return exitCode == 0; }, 30000)) << qPrintable(errors.join('\n'));
+        ASSERT_TRUE(changed);
+        EXPECT_LT(sinceSignal.elapsed(), 4000) << "the stop was held back";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(window->DBAccess().Connected());
+        EXPECT_EQ(test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client)), name);
+    }
+}
+
+// A dialog that does not go when the stop ends it (its window refuses to close) does not keep
+// the client's changes from being saved within the stop's bound; once it goes the program exits.
+TEST_F(MainWindowShutdown, ADialogThatStaysOpenDoesNotKeepTheClientFromBeingSaved)
+{
+    class Stubborn : public QDialog {
+    public:
+        bool mayGo = false;
+        void reject() override
+        {
+            if (mayGo)
+                QDialog::reject();
+        }
+    };
+    int exitCode = -1;
+    window->Hooks().exitProcess = [&](int code) { exitCode = code; };
+    auto& store = clients::dmMaster();
+    const int client = store.ClientID();
+    store.MasterDataset().Edit();
+    store.MasterDataset().FieldByName(QStringLiteral("LastName")).SetAsString(QStringLiteral("Kept"));
+    const auto stored = [&] {
+        return test::QueryTextOn(dbPath, QStringLiteral("select LastName from ClientInfo where Client_Id = %1").arg(client));
+    };
+    TerminationSignals stop([&](int) { QTimer::singleShot(0, [&] { window->ShutDownWithoutQuestions(); }); });
+    Stubborn dialog;
+    QElapsedTimer sinceSignal;
+    QString storedWhileOpen;
+    QTimer::singleShot(0, [&] { dialog.exec(); });
+    QTimer::singleShot(100, [&] {
+        sinceSignal.start();
+        ::raise(SIGTERM);
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (dialog.isVisible() && sinceSignal.isValid() && sinceSignal.elapsed() > 500 && stored() == QStringLiteral("Kept")) {
+            storedWhileOpen = stored();
+            EXPECT_LT(sinceSignal.elapsed(), 8000) << "saved within the stop's bound";
+            dialog.mayGo = true;
+        }
+    });
+    watch.start(200);
+    ASSERT_TRUE(test::WaitUntil([&] { return exitCode == 0; }, 20000)) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(storedWhileOpen, QStringLiteral("Kept"));
+    EXPECT_FALSE(window->DBAccess().Connected());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "testsupport/modal_answerer.h"
 #include "testsupport/typing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -123,6 +124,21 @@ protected:
     bool started = false;
     QStringList errors, told;
 };
+
+// Print (the command and Ctrl+P) with no program window open says what to open first instead of
+// doing nothing.
+TEST_F(PrintCommandsTest, PrintWithNoProgramWindowSaysWhatToOpen)
+{
+    ASSERT_TRUE(window->GetCalculatorForms(false).empty());
+    QAction* print = window->findChild<QAction*>(QStringLiteral("actPrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->trigger();
+    test::WaitUntil([&] { return !told.isEmpty(); }, 2000);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Print prints the reports of the program window in front, and none is open. Open a "
+                                               "program on the Home tab first (Quick Gap, for example), then choose Print.")});
+    EXPECT_FALSE(window->PrintPageVisible());
+}
 
 // "Print" in the MAC Calculations dialog closes it and opens the print page with the MAC's
 // reports (the window asked to print, and nothing listened).

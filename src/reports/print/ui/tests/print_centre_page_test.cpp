@@ -344,6 +344,10 @@ TEST(ArchiveList, GroupsByLastThenFirstNameAndFocusesTheActiveClientsLatest)
     viewer.LoadArchiveList();
 
     QTreeWidget* grid = viewer.Grid();
+    // The columns shown are captioned for the adviser, not named as the table names them.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c))
+            EXPECT_FALSE(grid->headerItem()->text(c).contains(QLatin1Char('_'))) << grid->headerItem()->text(c).toStdString();
     ASSERT_EQ(grid->topLevelItemCount(), 2);
     EXPECT_EQ(grid->topLevelItem(0)->text(0), QStringLiteral("Last Name : Adams"));
     QTreeWidgetItem* smith = grid->topLevelItem(1);
