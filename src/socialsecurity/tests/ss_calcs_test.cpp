@@ -411,6 +411,37 @@ TEST(SSCalcs, ACouplesSurvivorMayPutTheSurvivorBenefitOffToHerFullRetirementAge)
     EXPECT_EQ(later, 1);
 }
 
+// And the other way round: the survivor benefit at the death, then one's own, larger, later; the
+// survivor benefit pays only its excess over one's own (42 U.S.C. 402(k)(3)(A)). The client, born
+// 10 March 1964, claims in April 2026 (1,408) and dies in March 2027; the spouse, born 10 March
+// 1966, own PIA 1,800: the survivor benefit from April 2027 (1,518), her own at 70 (March 2036,
+// 1,800 + 24 % = 2,232).
+TEST(SSCalcs, ACouplesSurvivorMaySwitchToALargerOwnBenefitLater)
+{
+    FixedClock clock(D(2026, 1, 15));
+    PersonSpec client{D(1964, 3, 10), 2000, 63};
+    PersonSpec spouse{D(1966, 3, 10), 1800, 90};
+    auto data = MakeData(client, &spouse);
+    data->ScenarioFreq = TScenarioFrequency::sfAnnual;
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    int found = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario& s = *generated[i];
+        const TSSAction* claim = s.Client().Actions().GetActionByType(T::ssaFile);
+        const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        const TSSAction* own = s.Spouse().Actions().GetActionByType(T::ssaFile);
+        if (claim && claim->Date() == D(2026, 4, 1) && survivor && survivor->Date() == D(2027, 4, 1) && own &&
+            own->Date() == D(2036, 3, 1)) {
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2036, 2), 1518, 1e-6);
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2036, 3), 2232, 1e-6);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
 // One who dies before he could claim leaves a survivor benefit all the same (42 U.S.C. 402(e)(1)):
 // the client, born 10 March 1966 with a PIA of 2,000, dies at 61 in March 2027; the spouse, born
 // 10 March 1964, 63, takes it from April 2027, 47 months before her survivor full retirement age
