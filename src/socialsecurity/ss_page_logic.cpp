@@ -179,7 +179,7 @@ bool QuickSelectItemVisible(TSSQuickSelectType aType, TSSCompareIncomeMethod aAn
 
 QString GridAgeText(const TSSBasePerson& aPerson, DateTime aDate)
 {
-    const int months = core::GetMonthCount(aPerson.DOB(), aDate);
+    const int months = SSAgeMonthsInMonth(aPerson.DOB(), aDate);
     if (!aPerson.DOBValid() || months < 0)
         return QString();
     QString text = QString::number(months / 12) + QStringLiteral("y");
