@@ -8,6 +8,7 @@
 #include "calculators/mac/ui/mac_calculate_dialog.h"
 #include "calculators/mac/ui/mac_unused457_dialog.h"
 #include "clients/client_data_store.h"
+#include "clients/sample_client.h"
 #include "core/format.h"
 #include "db/db_dataset.h"
 #include "quickgap/ui/calc_years_dialog.h"
@@ -141,6 +142,14 @@ TEST_F(MACWindowTest, TheRetirementYearIsTheClientsRetirementDate)
     auto w = open();
     EXPECT_EQ(w->DerivedText(1), QStringLiteral("6 years"));
     EXPECT_EQ(w->DerivedText(2), QStringLiteral("2032"));
+}
+
+// The first start's sample client opens MAC on her pay, as Quick Gap and Social Security do.
+TEST_F(MACWindowTest, TheSampleClientOpensOnHerPay)
+{
+    clients::CompleteSampleClient(*master);
+    auto w = open();
+    EXPECT_DOUBLE_EQ(static_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("AnnualIncome")))->value(), 78000);
 }
 
 TEST_F(MACWindowTest, OpeningTheWindowIsNoChange)
