@@ -34,6 +34,8 @@ void CompleteSampleClient(TdmMaster& aStore)
     person.FieldByName(QStringLiteral("EnteredPlanDate")).SetAsDateTime(employed);
     person.FieldByName(QStringLiteral("PayPerYear")).SetAsInteger(paychecks);
     person.FieldByName(QStringLiteral("PaycheckValue")).SetAsInteger(static_cast<int>(kSampleAnnualPay / paychecks + 0.5));
+    // The gross income MAC reads, the same pay.
+    person.FieldByName(QStringLiteral("AnnualIncome")).SetAsFloat(kSampleAnnualPay);
     person.Post();
 }
 

@@ -60,6 +60,8 @@ socialsecurity::TSSClientFileBenefit TShellSSClientSource::GetClientFileBenefit(
     b.SpecificValue = number("SSSpecificValue");
     b.RetireAge = static_cast<int>(number("RetireAge"));
     b.RetireMonth = static_cast<int>(number("RetireMonth"));
+    const double perPaycheck = number("PaycheckValue"), paychecks = number("PayPerYear");
+    b.AnnualIncome = perPaycheck > 0 && paychecks > 0 ? perPaycheck * paychecks : number("AnnualIncome");
     return b;
 }
 

@@ -83,12 +83,11 @@ bool ComesBefore(const TSSAction* a, const TSSAction* b)
 
 void TSSActions::SortByDate() { std::stable_sort(items_.begin(), items_.end(), ComesBefore); }
 
+int SSAgeMonthsInMonth(DateTime aDOB, DateTime aDate) { return GetMonthCount(DecodeDate(aDOB).day == 1 ? aDOB - 1 : aDOB, aDate); }
+
 void TSSActions::CalcYearsMonths(TSSAction& aItem) const
 {
-    // The age attained in the action's month: an age is attained the day before the birthday
-    // (20 CFR 404.2(c)(4)), so one born on the 1st attains it in the month before.
-    const DateTime dob = person_ ? person_->DOB() : DateTime();
-    const int months = person_ ? GetMonthCount(DecodeDate(dob).day == 1 ? dob - 1 : dob, aItem.Date()) : 0;
+    const int months = person_ ? SSAgeMonthsInMonth(person_->DOB(), aItem.Date()) : 0;
     aItem.Years = months / 12;
     aItem.Months = months % 12;
 }

@@ -12,6 +12,11 @@
 
 namespace qarn::socialsecurity {
 
+// The age attained in the month of aDate, in whole months from the birth month: an age is
+// attained the day before the birthday (20 CFR 404.2(c)(4)), so one born on the 1st attains it in
+// the month before.
+int SSAgeMonthsInMonth(DateTime aDOB, DateTime aDate);
+
 class TSSPerson;
 
 inline const QString EarningsTestNote = QStringLiteral("(Benefits received before retirement were reduced due to the Earning Test.)");

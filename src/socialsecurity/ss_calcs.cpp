@@ -132,7 +132,7 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
         while (d <= last) {
             if (d >= firstOwn)
                 AddSingleScenario(d);
-            AddSurvivorScenarios(d, last);
+            AddSurvivorScenarios(d, last, firstOwn);
             d = NextScenarioDate(d, last);
         }
     }
@@ -144,22 +144,29 @@ void TSocialSecurityCalcs::GenerateScenarios(DateTime aClientStart, DateTime aCl
         // The loop stopped past its last date: a survivor's or divorced spouse's claim after 70
         // gains nothing.
         if (d <= LastScenarioDate(client, client.Age70Date()))
-            AddSurvivorScenarios(d, last);
+            AddSurvivorScenarios(d, last, firstOwn);
     }
 }
 
 void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst, DateTime aSpouseLast)
 {
-    std::vector<DateTime> clientDates, spouseDates;
-    for (DateTime d = aClientFirst; d <= aClientLast; d = NextScenarioDate(d, aClientLast))
-        clientDates.push_back(d);
-    for (DateTime s = aSpouseFirst; s <= aSpouseLast; s = NextScenarioDate(s, aSpouseLast))
-        spouseDates.push_back(s);
+    const TSSPerson& client = data_->Client();
+    const TSSPerson& spouse = data_->Spouse();
+    // A claim after one's death is none; one who dies before the last claiming date may also
+    // claim nothing, leaving the survivor the benefit on the whole PIA.
+    auto datesOf = [&](const TSSPerson& person, DateTime first, DateTime last) {
+        std::vector<DateTime> dates;
+        for (DateTime d = first; d <= last && d <= person.LifeExpectDate(); d = NextScenarioDate(d, last))
+            dates.push_back(d);
+        if (MayClaimNothing(person, last))
+            dates.push_back(DateTime(NoClaim));
+        return dates;
+    };
+    const std::vector<DateTime> clientDates = datesOf(client, aClientFirst, aClientLast);
+    const std::vector<DateTime> spouseDates = datesOf(spouse, aSpouseFirst, aSpouseLast);
     if (clientDates.empty() || spouseDates.empty())
         return;
     // Every own benefit a row needs is worked out first, so the rows only read what they share.
-    const TSSPerson& client = data_->Client();
-    const TSSPerson& spouse = data_->Spouse();
     client.CurrentYear();
     spouse.CurrentYear();
     for (DateTime d : clientDates)
@@ -191,9 +198,9 @@ void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aC
         for (DateTime s : spouseDates) {
             if (stoppingCalculations_.load())
                 return;
-            out.push_back(PrepareCoupleScenario(CS::csClient, CS::csSpouse, d, s));
+            PrepareCoupleScenario(CS::csClient, CS::csSpouse, d, s, out);
             if (!spouseFirstRepeats)
-                out.push_back(PrepareCoupleScenario(CS::csSpouse, CS::csClient, s, d));
+                PrepareCoupleScenario(CS::csSpouse, CS::csClient, s, d, out);
         }
     });
     if (stoppingCalculations_.load())
@@ -207,7 +214,7 @@ void TSocialSecurityCalcs::GenerateCoupleGrid(DateTime aClientFirst, DateTime aC
             KeepScenario(std::move(p));
 }
 
-void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast)
+void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast, DateTime aFirstOwn)
 {
     const TSSClient& client = data_->Client();
     if (client.HasExSpouseBenes)
@@ -216,37 +223,65 @@ void TSocialSecurityCalcs::AddSurvivorScenarios(DateTime aDate, DateTime aLast)
         AddWidowScenario(aDate, DateTime());
         for (DateTime x = aDate; x <= aLast; x = NextScenarioDate(x, aLast))
             AddWidowScenario(aDate, x);
+        // Deemed filing (42 U.S.C. 402(r)) joins only one's own and a spouse's benefits: one's own
+        // reduced benefit may come first and the survivor benefit later, up to the survivor full
+        // retirement age, after which it grows no more.
+        if (aDate <= client.SurvivorFRAFirstDayOfMonth())
+            for (DateTime x = aFirstOwn; x < aDate; x = NextScenarioDate(x, aDate))
+                AddWidowScenario(aDate, x);
     }
 }
 
-TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1,
-                                                                                   DateTime aD2) const
+bool TSocialSecurityCalcs::MayClaimNothing(const TSSPerson& aPerson, DateTime aLast) const
+{
+    return aPerson.HasCalculatedBenefit() && aPerson.LifeExpectDate() < aLast;
+}
+
+void TSocialSecurityCalcs::PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2,
+                                                 std::vector<PreparedScenario>& aOut) const
 {
     const TSSPerson& p1 = data_->GetPerson(aP1);
     const TSSPerson& p2 = data_->GetPerson(aP2);
     if (p1.BenefitMethod == B::ssbmNone || (p2.BenefitMethod == B::ssbmNone && aD1 > aD2))
-        return {};
+        return;
     // The original dates are kept per person so that a search around this scenario looks around
-    // each person's own claiming date.
-    const DateTime clientDate = aP1 == CS::csClient ? aD1 : aD2;
-    const DateTime spouseDate = aP1 == CS::csClient ? aD2 : aD1;
-    auto scenario = const_cast<TSocialSecurityCalcs*>(this)->CreateScenario(clientDate, spouseDate);
-    AddPersonActions(*scenario, aP2, aD2, aP1, aD1);
-    AddPersonActions(*scenario, aP1, aD1, aP2, aD2);
-    return Prepare(std::move(scenario));
+    // each person's own claiming date (the month of the death for one who claims nothing).
+    auto orig = [&](const TSSPerson& p, DateTime d) { return IsNoClaim(d) ? FirstDayOfMonth(p.LifeExpectDate()) : d; };
+    const DateTime clientDate = aP1 == CS::csClient ? orig(p1, aD1) : orig(p2, aD2);
+    const DateTime spouseDate = aP1 == CS::csClient ? orig(p2, aD2) : orig(p1, aD1);
+    auto make = [&] {
+        auto scenario = const_cast<TSocialSecurityCalcs*>(this)->CreateScenario(clientDate, spouseDate);
+        AddPersonActions(*scenario, aP2, aD2, aP1, aD1);
+        AddPersonActions(*scenario, aP1, aD1, aP2, aD2);
+        return scenario;
+    };
+    auto scenario = make();
+    const SurvivorClaim claim = AddSurvivorAction(*scenario);
+    aOut.push_back(Checked(std::move(scenario)));
+    if (claim.later.serial() <= 0 || aOut.back().hasErrors)
+        return;
+    auto later = make();
+    if (AddSurvivorAction(*later, claim.later).added)
+        aOut.push_back(Checked(std::move(later)));
 }
 
 void TSocialSecurityCalcs::AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2)
 {
-    KeepScenario(PrepareCoupleScenario(aP1, aP2, aD1, aD2));
+    std::vector<PreparedScenario> prepared;
+    PrepareCoupleScenario(aP1, aP2, aD1, aD2, prepared);
+    for (PreparedScenario& p : prepared)
+        KeepScenario(std::move(p));
 }
 
 void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson,
                                             DateTime aDate) const
 {
+    // One who claims nothing has no benefit, nor does a spouse on that record (42 U.S.C. 402(b)(1)).
+    if (IsNoClaim(aDate))
+        return;
     const TSSPerson& other = data_->GetPerson(aOther);
     const TSSPerson& person = data_->GetPerson(aPerson);
-    const double spousal = other.GetSpousalBenefit(person, true).toDouble();
+    const double spousal = IsNoClaim(aOtherDate) ? 0.0 : other.GetSpousalBenefit(person, true).toDouble();
     double own = 0;
     if (person.BenefitMethod != B::ssbmNone) {
         auto action = CreateOwnAction(person, aDate);
@@ -261,7 +296,7 @@ void TSocialSecurityCalcs::AddPersonActions(TSSScenario& aScenario, TClientSpous
 
 void TSocialSecurityCalcs::rememberOwnBenefit(const TSSPerson& aPerson, DateTime aDate)
 {
-    if (aPerson.BenefitMethod == B::ssbmNone || aPerson.BenefitMethod == B::ssbmMonthlyIncome)
+    if (aPerson.BenefitMethod == B::ssbmNone || aPerson.BenefitMethod == B::ssbmMonthlyIncome || IsNoClaim(aDate))
         return;
     const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
     if (ownClaims_.find(key) == ownClaims_.end())
@@ -270,6 +305,8 @@ void TSocialSecurityCalcs::rememberOwnBenefit(const TSSPerson& aPerson, DateTime
 
 void TSocialSecurityCalcs::rememberSpousalClaim(const TSSPerson& aPerson, DateTime aDate, double aSpousal)
 {
+    if (IsNoClaim(aDate))
+        return;
     const auto key = std::make_pair(static_cast<int>(aPerson.CS()), aDate.dayNumber());
     if (spousalClaims_.find(key) == spousalClaims_.end())
         spousalClaims_.emplace(key, SpousalClaimAt(aPerson, aDate, aSpousal));
@@ -386,14 +423,26 @@ void TSocialSecurityCalcs::AddWidowScenario(DateTime aDate, DateTime aOwnDate)
     if (amount < pia)
         survivor->Notes << Format(ReducedNote, {Money::fromDouble(Grown(pia, aDate)), Money::fromDouble(GrownBenefit(amount, aDate))});
     scenario->Client().AddAction(std::move(survivor));
-    if (aOwnDate > aDate)
+    if (aOwnDate > aDate) {
         scenario->Client().AddAction(CreateOwnAction(client, aOwnDate));
+    } else if (aOwnDate.serial() > 0 && aOwnDate < aDate) {
+        // One's own benefit first: worth it only where the survivor benefit adds to it.
+        auto own = CreateOwnAction(client, aOwnDate);
+        if (!own || own->Income >= amount)
+            return;
+        scenario->Client().AddAction(std::move(own));
+    }
     AddScenario(std::move(scenario));
 }
 
 TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::Prepare(std::unique_ptr<TSSScenario> aScenario) const
 {
     AddSurvivorAction(*aScenario);
+    return Checked(std::move(aScenario));
+}
+
+TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::Checked(std::unique_ptr<TSSScenario> aScenario) const
+{
     PreparedScenario p;
     p.hasErrors = aScenario->HasErrors(generationMoment_);
     // Worked out here, where the scenario was just made: the serial pass that keeps the grid's
@@ -406,21 +455,27 @@ TSocialSecurityCalcs::PreparedScenario TSocialSecurityCalcs::Prepare(std::unique
 
 void TSocialSecurityCalcs::KeepScenario(PreparedScenario aPrepared)
 {
-    if (!aPrepared.scenario || aPrepared.hasErrors || generated_->FindMatching(*aPrepared.scenario, aPrepared.matchKey))
+    if (!aPrepared.scenario || aPrepared.hasErrors)
+        return;
+    // Nobody claiming anything is no scenario.
+    if (aPrepared.scenario->Client().Actions().Empty() && aPrepared.scenario->Spouse().Actions().Empty())
+        return;
+    if (generated_->FindMatching(*aPrepared.scenario, aPrepared.matchKey))
         return;
     generated_->Add(std::move(aPrepared.scenario), aPrepared.matchKey);
 }
 
 void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) { KeepScenario(Prepare(std::move(aScenario))); }
 
-void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
+TSocialSecurityCalcs::SurvivorClaim TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario, DateTime aClaim) const
 {
+    SurvivorClaim result;
     if (!data_->IncludeSpouse)
-        return;
+        return result;
     const TSSPerson& client = data_->Client();
     const TSSPerson& spouse = data_->Spouse();
     if (client.LifeExpectDate() == spouse.LifeExpectDate())
-        return;
+        return result;
     const bool clientSurvives = client.LifeExpectDate() > spouse.LifeExpectDate();
     const TSSPerson& survivor = clientSurvives ? client : spouse;
     const TSSPerson& deceased = clientSurvives ? spouse : client;
@@ -430,33 +485,61 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) const
     // A survivor under 60 at the death is paid from the month 60 is attained.
     const DateTime start = std::max(death, SSSurvivorFirstMonth(survivor.DOB()));
     if (survivor.LifeExpectDate() < LastDayOfMonth(start))
-        return;
-    const TSSAction* deceasedAction = deceasedPart.Actions().GetActionByType(
-        deceased.BenefitMethod == B::ssbmMonthlyIncome ? T::ssaCurrBenefits : T::ssaFile);
-    if (!deceasedAction)
-        return;
-    const TSSAction* survivorOwn = survivorPart.Actions().GetActionByType(T::ssaFile);
-    const double own = survivorOwn ? survivorOwn->Income : 0.0;
-    const double benefit = deceasedAction->Income;
+        return result;
+    // The deceased's benefit claimed, or none where the deceased claimed nothing.
+    Money claimed, pia;
+    if (!deceasedPart.SurvivorRecord(claimed, pia))
+        return result;
+    const double benefit = claimed.toDouble();
+    const TSSActions& actions = survivorPart.Actions();
+    // A spouse's benefit ends with the worker's death: one paid then leaves nothing to put off.
+    bool spousalAtDeath = false;
+    for (int i = 0; i < actions.Count(); ++i)
+        spousalAtDeath = spousalAtDeath || (actions[i]->ActionType == T::ssaSpousal && actions[i]->Date() < start);
+    const DateTime claim = aClaim.serial() > 0 ? aClaim : start;
+    if (aClaim.serial() > 0 && spousalAtDeath)
+        return result;
     // Compared with the survivor benefit after its reduction for age and the limit, which can
     // exceed the deceased's own.
-    const double survivorBenefit = SSSurvivorBenefitFrom(Money::fromDouble(benefit), deceased.PIA(), survivor.DOB(), start).toDouble();
-    if (own >= survivorBenefit)
-        return;
-    auto action = std::make_unique<TSSAction>(T::ssaSurvivor, start, survivorBenefit, 0);
-    const double unreduced = SSSurvivorBenefit(Money::fromDouble(benefit), deceased.PIA(), 1.0).toDouble();
+    const double survivorBenefit = SSSurvivorBenefitFrom(claimed, pia, survivor.DOB(), claim).toDouble();
+    // The survivor benefit grows until the survivor full retirement age: claimed then, with one's
+    // own benefit in the meantime, it may pay more than claimed at the death.
+    const DateTime fra = survivor.SurvivorFRAFirstDayOfMonth();
+    if (aClaim.serial() <= 0 && !spousalAtDeath && start < fra && survivor.LifeExpectDate() >= LastDayOfMonth(fra) &&
+        SSSurvivorBenefitFrom(claimed, pia, survivor.DOB(), fra).toDouble() > survivorBenefit)
+        result.later = fra;
+    if (!(survivorBenefit > 0))
+        return result;
+    // One's own benefit, claimed by then and at least as large, leaves nothing to add; one
+    // claimed later may still be worth the switch from the survivor benefit.
+    const TSSAction* survivorOwn = actions.GetActionByType(T::ssaFile);
+    if (survivorOwn && survivorOwn->Date() <= claim && survivorOwn->Income >= survivorBenefit)
+        return result;
+    auto action = std::make_unique<TSSAction>(T::ssaSurvivor, claim, survivorBenefit, 0);
+    const double unreduced = SSSurvivorBenefit(claimed, pia, 1.0).toDouble();
     if (survivorBenefit < unreduced) {
-        const double base = std::max(benefit, deceased.PIA().toDouble());
+        const double base = std::max(benefit, pia.toDouble());
         action->Notes << Format(ReducedNote,
-                                {Money::fromDouble(Grown(base, start)), Money::fromDouble(GrownBenefit(survivorBenefit, start))});
-    } else if (survivorBenefit > benefit) {
+                                {Money::fromDouble(Grown(base, claim)), Money::fromDouble(GrownBenefit(survivorBenefit, claim))});
+    } else if (benefit > 0 && survivorBenefit > benefit) {
         action->Notes << SurvivorMinimumNote;
     }
     TSSAction* added = action.get();
     survivorPart.AddAction(std::move(action));
-    TSSActions& actions = survivorPart.Actions();
-    for (int i = actions.Count() - 1; i > actions.IndexOf(added); --i)
-        actions.Delete(i);
+    // What follows the survivor claim goes, but for a larger benefit of one's own to switch to
+    // (the survivor benefit pays only its excess over it, 42 U.S.C. 402(k)(3)(A)); a spouse's
+    // benefit on the deceased's record ends with the death (402(b)(1)).
+    TSSActions& list = survivorPart.Actions();
+    const int at = list.IndexOf(added);
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const TSSAction* a = list[i];
+        const bool spousalAfterDeath = a->ActionType == T::ssaSpousal && a->Date() >= start;
+        const bool largerOwnLater = i > at && a->ActionType == T::ssaFile && a->Income > survivorBenefit;
+        if ((i > at && !largerOwnLater) || spousalAfterDeath)
+            list.Delete(i);
+    }
+    result.added = true;
+    return result;
 }
 
 void TSocialSecurityCalcs::Calculate()

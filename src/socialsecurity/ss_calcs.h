@@ -64,10 +64,18 @@ private:
         std::size_t matchKey = 0; // its ScenarioMatchKey
     };
     PreparedScenario Prepare(std::unique_ptr<TSSScenario> aScenario) const;
+    // The scenario checked, without the survivor action (which Prepare adds first).
+    PreparedScenario Checked(std::unique_ptr<TSSScenario> aScenario) const;
     // Adds it unless it has errors or the list holds its match (in the order of the calls).
     void KeepScenario(PreparedScenario aPrepared);
     void GenerateCoupleGrid(DateTime aClientFirst, DateTime aClientLast, DateTime aSpouseFirst, DateTime aSpouseLast);
-    PreparedScenario PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2) const;
+    // The couple's scenario of the two claiming dates (NoClaim: that person claims nothing), and
+    // the one in which the survivor claims the survivor benefit later, where that pays more.
+    void PrepareCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2, std::vector<PreparedScenario>& aOut) const;
+    static constexpr int NoClaim = -1; // as the day number of a claiming date
+    static bool IsNoClaim(DateTime aDate) { return aDate.dayNumber() == NoClaim; }
+    // Whether the person dies before the last claiming date, so that claiming nothing is a choice.
+    bool MayClaimNothing(const TSSPerson& aPerson, DateTime aLast) const;
     void AddCoupleScenario(TClientSpouse aP1, TClientSpouse aP2, DateTime aD1, DateTime aD2);
     void AddPersonActions(TSSScenario& aScenario, TClientSpouse aOther, DateTime aOtherDate, TClientSpouse aPerson, DateTime aDate) const;
     // What claiming on a date gives a person, with the note of its reduction.
@@ -92,11 +100,18 @@ private:
     void rememberSpousalClaim(const TSSPerson& aPerson, DateTime aDate, double aSpousal);
     std::unique_ptr<TSSAction> CreateSpousalAction(const TSSPerson& aPerson, DateTime aDate, double aSpousal, double aOwn) const;
     void AddSingleScenario(DateTime aDate);
-    void AddSurvivorScenarios(DateTime aDate, DateTime aLast);
+    void AddSurvivorScenarios(DateTime aDate, DateTime aLast, DateTime aFirstOwn);
     void AddExSpouseScenario(DateTime aDate);
     void AddWidowScenario(DateTime aDate, DateTime aOwnDate);
     void AddScenario(std::unique_ptr<TSSScenario> aScenario);
-    void AddSurvivorAction(TSSScenario& aScenario) const;
+    // The survivor's claim on the deceased's record: at the death (or 60) when aClaim is 0, else at
+    // aClaim. Says whether it was added and, for a claim at the death, the later claiming date
+    // worth a scenario of its own (0 when none).
+    struct SurvivorClaim {
+        bool added = false;
+        DateTime later;
+    };
+    SurvivorClaim AddSurvivorAction(TSSScenario& aScenario, DateTime aClaim = DateTime()) const;
     // A PIA, and a benefit payable (in whole dollars), grown by the cost of living to the year of aDate.
     double Grown(double aValue, DateTime aDate) const;
     double GrownBenefit(double aBenefit, DateTime aDate) const;

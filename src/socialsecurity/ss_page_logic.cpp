@@ -1,5 +1,7 @@
 #include "socialsecurity/ss_page_logic.h"
 
+#include "core/date_helpers.h"
+
 namespace qarn::socialsecurity {
 
 TSSEarningsYears FixEarningsYears(TSSEarningsYears aYears, int aMin, int aMax)
@@ -174,6 +176,19 @@ bool QuickSelectItemVisible(TSSQuickSelectType aType, TSSCompareIncomeMethod aAn
     default: return true;
     }
 }
+
+QString GridAgeText(const TSSBasePerson& aPerson, DateTime aDate)
+{
+    const int months = SSAgeMonthsInMonth(aPerson.DOB(), aDate);
+    if (!aPerson.DOBValid() || months < 0)
+        return QString();
+    QString text = QString::number(months / 12) + QStringLiteral("y");
+    if (months % 12 > 0)
+        text += QStringLiteral(" %1m").arg(months % 12);
+    return text;
+}
+
+bool GridShowsMonth(const TSSPerson& aPerson, DateTime aDate) { return core::FirstDayOfMonth(aDate) <= aPerson.LifeExpectDate(); }
 
 QString SSAxisCaption(TBottomAxisType aAxis, const TSocialSecurityData& aData)
 {

@@ -80,6 +80,14 @@ QString QuickSelectMenuCaption(TSSQuickSelectType aType);
 // A text shown as written in a group title or menu caption, where "&" would mark a key.
 QString ShownAsWritten(QString aText);
 
+// --- the month-by-month income grid ---
+
+// A person's age in the month of aDate as the grid shows it, "67y 1m": the age attained in that
+// month, as the claiming actions count it (SSAgeMonthsInMonth), so that each month is one more.
+QString GridAgeText(const TSSBasePerson& aPerson, DateTime aDate);
+// Whether the grid shows the person's month of aDate: none after the person's death.
+bool GridShowsMonth(const TSSPerson& aPerson, DateTime aDate);
+
 // --- captions ---
 
 QString SSAxisCaption(TBottomAxisType aAxis, const TSocialSecurityData& aData);

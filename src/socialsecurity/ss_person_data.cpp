@@ -82,7 +82,9 @@ void TSSPersonData::CheckData(TSSErrors& aErrors) const
     switch (BenefitMethod) {
     case TSSBenefitMethod::ssbmProjectedValue:
         if (SSIncomeFRA <= Money())
-            aErrors.Add(cs_, Format("Enter the projected value for the %s's FRA income.", {role}));
+            aErrors.Add(cs_, Format("Enter the %s's estimated monthly benefit at full retirement age in \"Estimate Monthly Primary "
+                                    "Insurance Amount (PIA) at the Member's FRA\" on the %s's page, or choose another Benefit Method.",
+                                    {role, role}));
         break;
     case TSSBenefitMethod::ssbmHistoricalIncome:
         if (!earnings_.HasEarnings())

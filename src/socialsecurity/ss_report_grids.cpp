@@ -3,6 +3,7 @@
 #include "core/date_helpers.h"
 #include "core/format.h"
 #include "core/number_text.h"
+#include "socialsecurity/ss_page_logic.h"
 
 namespace qarn::socialsecurity {
 
@@ -161,8 +162,7 @@ void PrepareGridData(const TSSScenarios& aList, const TSocialSecurityData& aData
         acc.Values.push_back({label, TLS::rlsSolid});
         if (aOptions.Ages) {
             auto age = [&](const TSSPerson& p) {
-                return monthly ? core::GetYearsDescription(core::CalculateAge(p.DOB(), d))
-                               : QString::number(core::CompletedYearsBetween(p.DOB(), d));
+                return monthly ? GridAgeText(p, d) : QString::number(core::CompletedYearsBetween(p.DOB(), d));
             };
             const TLS clientStyle = spouse ? TLS::rlsDashed : TLS::rlsSolid;
             inc.Values.push_back({age(aData.Client()), clientStyle});

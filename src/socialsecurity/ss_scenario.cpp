@@ -88,8 +88,13 @@ void TSSPersonScenario::AddAction(TSSAction* aAction)
     const TSSPerson& person = Person();
     // A projection lends the spouse's death to date the survivor claim of a couple; a widow(er)
     // without a spouse in the analysis keeps her own.
-    if (aAction->ActionType == TSSActionType::ssaSurvivor && data_->IncludeSpouse && person.SpouseLifeExpectDate.serial() > 0)
-        aAction->SetDate(IncMonth(person.SpouseLifeExpectDate + 1, 1));
+    if (aAction->ActionType == TSSActionType::ssaSurvivor && data_->IncludeSpouse && person.SpouseLifeExpectDate.serial() > 0) {
+        const DateTime lent = FirstDayOfMonth(IncMonth(person.SpouseLifeExpectDate + 1, 1));
+        // A claim put off past the death, to the survivor full retirement age, stays put off.
+        const TSSPerson& other = data_->GetPerson(cs_ == TClientSpouse::csClient ? TClientSpouse::csSpouse : TClientSpouse::csClient);
+        const DateTime atDeath = std::max(FirstDayOfNextMonth(other.LifeExpectDate()), SSSurvivorFirstMonth(person.DOB()));
+        aAction->SetDate(aAction->Date() > atDeath ? std::max(lent, aAction->Date()) : lent);
+    }
     actions_.Add(aAction);
     if (aAction->ActionType == TSSActionType::ssaFile) {
         const int fraMonths = static_cast<int>(person.FRA() * 12 + 1e-9);
@@ -98,6 +103,38 @@ void TSSPersonScenario::AddAction(TSSAction* aAction)
 }
 
 bool TSSPersonScenario::HasErrors() const { return HasErrors(Clock::now()); }
+
+bool TSSPersonScenario::SurvivorRecord(Money& aBenefit, Money& aPIA) const
+{
+    const TSSPerson& person = Person();
+    if (person.BenefitMethod == TSSBenefitMethod::ssbmNone)
+        return false;
+    const bool current = person.BenefitMethod == TSSBenefitMethod::ssbmMonthlyIncome;
+    if (const TSSAction* claim = actions_.GetActionByType(current ? TSSActionType::ssaCurrBenefits : TSSActionType::ssaFile)) {
+        aBenefit = Money::fromDouble(claim->Income);
+        aPIA = person.PIA();
+        return true;
+    }
+    if (!actions_.Empty() || current)
+        return false;
+    // Nothing claimed before the death: no claim of the deceased is needed (42 U.S.C. 402(e)(1)),
+    // and the PIA carries the delayed credits earned by the month before the death (402(e)(2)(C),
+    // 402(w)), to 70 at most.
+    const DateTime fra = person.FRAFirstDayOfMonth();
+    const int toDeath = GetMonthCount(fra, FirstDayOfMonth(person.LifeExpectDate()));
+    const int to70 = GetMonthCount(fra, FirstDayOfMonth(person.Age70Date()));
+    aBenefit = Money();
+    aPIA = person.CalcAdjustedBenefit(person.PIA(), std::clamp(toDeath, 0, std::max(0, to70)));
+    return aPIA > Money();
+}
+
+double TSSPersonScenario::SurvivorBenefitOnRecord(DateTime aSurvivorDOB, DateTime aMonth) const
+{
+    Money benefit, pia;
+    if (!SurvivorRecord(benefit, pia))
+        return 0;
+    return SSSurvivorBenefitFrom(benefit, pia, aSurvivorDOB, aMonth).toDouble();
+}
 
 bool TSSPersonScenario::HasErrors(DateTime now) const
 {

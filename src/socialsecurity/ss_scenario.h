@@ -40,6 +40,12 @@ public:
     // Actions after the life expectancy, in the past (before aNow) or before 62.
     bool HasErrors(DateTime aNow) const;
     bool HasErrors() const;
+    // What a widow(er)'s benefit on this person's record rests on once this person has died: the
+    // benefit claimed and the PIA. False when the record pays nothing.
+    bool SurvivorRecord(Money& aBenefit, Money& aPIA) const;
+    // The widow(er)'s benefit on this person's record first paid for the month of aMonth to a
+    // survivor born on aSurvivorDOB (SSSurvivorBenefitFrom); 0 when the record pays nothing.
+    double SurvivorBenefitOnRecord(DateTime aSurvivorDOB, DateTime aMonth) const;
 
 private:
     TSocialSecurityData* data_;

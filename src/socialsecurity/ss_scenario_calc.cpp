@@ -417,18 +417,26 @@ void TSSScenarioCalculator::RecomputeSpousalAdjustment(TSSCalcPerson& p, const T
     aAction.Income = reduced + aOwnToday;
 }
 
-double TSSScenarioCalculator::SurvivorIncome(const TSSCalcPerson& p, const TSSAction& aAction, DateTime aMonth) const
+double TSSScenarioCalculator::SurvivorIncome(const TSSCalcPerson& p, const TSSCalcPerson* other, const TSSAction& aAction,
+                                             DateTime aMonth) const
 {
     // From the survivor full retirement age the widow(er)'s reduction counts only the months
     // before it in which the benefit was paid: those withheld under the earnings test are taken
-    // off, as for an own benefit (20 CFR 404.412). A widow(er)'s own scenario is the one whose
-    // survivor benefit was reduced for the age at filing.
-    if (p.SurvivorWithheldMonths == 0 || aMonth < p.SurvivorFRAMonth || scenario_.HasSpouse())
+    // off, as for an own benefit (20 CFR 404.412; 42 U.S.C. 402(q)(7)), and the limit of
+    // 402(e)(2)(D) still holds.
+    if (p.SurvivorWithheldMonths == 0 || aMonth < p.SurvivorFRAMonth)
         return aAction.Income;
+    const DateTime counted = IncMonth(aAction.Date(), p.SurvivorWithheldMonths);
+    if (scenario_.HasSpouse()) {
+        // A couple's: on the deceased's record.
+        if (!other)
+            return aAction.Income;
+        return std::max(aAction.Income, other->Scenario->SurvivorBenefitOnRecord(p.Data->DOB(), counted));
+    }
+    // A widow(er)'s own scenario: on the late spouse's PIA.
     const auto* client = dynamic_cast<const TSSClient*>(p.Data.get());
     if (!client || !client->HasWidowBenes || client->PredeceasedPIA <= Money())
         return aAction.Income;
-    const DateTime counted = IncMonth(aAction.Date(), p.SurvivorWithheldMonths);
     return std::max(aAction.Income, SSSurvivorBenefitFrom(Money(), client->PredeceasedPIA, client->DOB(), counted).toDouble());
 }
 
@@ -458,7 +466,7 @@ void TSSScenarioCalculator::CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson
         TSSAction& a = *p.InForce[i];
         if (a.ActionType == T::ssaEarnedIncomePIASpousalAdj)
             RecomputeSpousalAdjustment(p, other, a, ownToday);
-        const double x = p.Grown(a, a.ActionType == T::ssaSurvivor ? SurvivorIncome(p, a, aMonth) : a.Income, aYear, n, f);
+        const double x = p.Grown(a, a.ActionType == T::ssaSurvivor ? SurvivorIncome(p, other, a, aMonth) : a.Income, aYear, n, f);
         if ((last && last->ActionType == T::ssaRestrictedApplication) || a.ActionType == T::ssaSurvivor) {
             p.IncomeTypes.Clear();
             p.IncomeTypes.AddIncome(x, false, &a);
@@ -545,7 +553,7 @@ void TSSScenarioCalculator::ApplyEarningsTest(TSSCalcPerson& p, TSSCalcPerson* o
     if (v > 0) {
         incomes.Add(p.PaymentDate, T::ssaEarnedIncomeFRAAdj, v);
         if (p.SurvivorWithheldMonths++ == 0)
-            p.SurvivorFRAMonth = FirstDayOfMonth(TSSPIACalc(p.Data->DOB()).SurvivorFRADate().ToDate());
+            p.SurvivorFRAMonth = p.Data->SurvivorFRAFirstDayOfMonth();
         p.NextActionDate = std::min(p.NextActionDate, p.SurvivorFRAMonth);
     }
     double s = 0, x = 0;

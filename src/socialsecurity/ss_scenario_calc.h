@@ -88,7 +88,7 @@ private:
     void CalculateYear(int aYear);
     void CollectIncomes(TSSCalcPerson& p, const TSSCalcPerson* other, int aYear, DateTime aMonth);
     // The survivor benefit of aAction in today's dollars for the month of aMonth.
-    double SurvivorIncome(const TSSCalcPerson& p, const TSSAction& aAction, DateTime aMonth) const;
+    double SurvivorIncome(const TSSCalcPerson& p, const TSSCalcPerson* other, const TSSAction& aAction, DateTime aMonth) const;
     void RecomputeOwnAdjustment(TSSCalcPerson& p, TSSAction& aAction);
     void RecomputeSpousalAdjustment(TSSCalcPerson& p, const TSSCalcPerson* other, TSSAction& aAction, double aOwnToday);
     void PayIncomes(TSSCalcPerson& p, DateTime aMonth);

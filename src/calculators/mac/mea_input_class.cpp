@@ -118,7 +118,9 @@ void TMEAInputClass::UpdateDerivedValues()
         return;
     const DateTime end = core::EncodeDate(meaYear_, 12, 31);
     currAge_ = core::CalculateAge(dob_, end);
-    retireYear_ = birthYear_ + normalRetireAge_;
+    // The retirement date of the client's record: the last day of the retirement month once the age
+    // is reached (born in July, 65 and June: June of the year after the 65th birthday).
+    retireYear_ = core::YearOf(core::CalculateDateOfRetire(dob_, normalRetireAge_, retireMonth_));
     // Never below 0: once the retirement year has passed there is no year left (RetirementPassed).
     yearsUntilRetire_ = std::max(retireYear_ - core::YearOf(core::Clock::today()), 0);
     if (calcEndOfYearYOS_) {
@@ -136,7 +138,7 @@ void TMEAInputClass::UpdateDerivedValues()
     endOfYearYOS_ = engine::RoundTo(endOfYearYOS_, 4);
     person_.SetDOE(DateEnteredRetirePlan());
     person_.SetRetireAgeInt(normalRetireAge_);
-    person_.SetRetireMonth(6);
+    person_.SetRetireMonth(retireMonth_);
     if (initializing_ == 0)
         dirty_ = false;
 }

@@ -64,6 +64,9 @@ public:
     QARN_MEA_MONEY(OwnerDCContrib, ownerDCContrib_)
     QARN_MEA_MONEY(Unused457Contribs, unused457Contribs_)
     QARN_MEA_EXACT(int, NormalRetireAge, normalRetireAge_)
+    // The month of the year the client retires in (1-12), the client's own: with the normal
+    // retirement age it gives the retirement date every window shows.
+    QARN_MEA_EXACT(int, RetireMonth, retireMonth_)
     QARN_MEA_EXACT(bool, EmployerNonProfit, employerNonProfit_)
     QARN_MEA_EXACT(int, MEAYear, meaYear_)
     QARN_MEA_EXACT(bool, CalcEndOfYearYOS, calcEndOfYearYOS_)
@@ -134,6 +137,7 @@ private:
         unused457Contribs_;
     double endOfYearYOS_ = 0.0;
     int normalRetireAge_ = 0;
+    int retireMonth_ = 6;
     bool employerNonProfit_ = false;
     TWorkStatus workStatus_ = TWorkStatus::wsFullTime;
     DateTime dob_;

@@ -93,6 +93,8 @@ TMEAAssignResult AssignMEAInputs(TMEAInfoRow& aRow, const TMEAClientValues& aCli
     if (aRow.IsNull("NormalRetireAge") || age < kLowestRetireAge || age > kHighestRetireAge)
         aRow.SetInteger("NormalRetireAge", 65);
     in.SetNormalRetireAge(aRow.Integer("NormalRetireAge"));
+    if (aClient.RetireMonth >= 1 && aClient.RetireMonth <= 12)
+        in.SetRetireMonth(aClient.RetireMonth);
     in.SetAnnualGrossComp(M(aClient.AnnualIncome));
     if (aYear < kFirstTableYear || aYear > LastCalculationYear())
         return {TMEAInputError::mieYear, S("Invalid Year for MEA Calculation")};

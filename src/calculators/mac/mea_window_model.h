@@ -19,6 +19,8 @@ struct TMEAClientValues {
     double AnnualIncome = 0;
     DateTime DOE;
     bool HasDOE = false;
+    // The client's retirement month (1-12).
+    int RetireMonth = 6;
     // The client's stored employment history (none read: no periods).
     const engine::TEmploymentHistory* EmploymentHistory = nullptr;
 };

@@ -400,12 +400,28 @@ Money TSocialSecurityAct::SurvivorBenefit(double aAgeFactor)
     if (unclaimedAtDeath_ > Money())
         return socialsecurity::SSSurvivorBenefit(Money(), unclaimedAtDeath_, aAgeFactor);
     TActRetireMonths& months = MonthlyValues();
-    if (months.Count() == 0)
+    Money last = months.Count() > 0 ? Cents(months.Last()->TotalDist().toExtended()) : Money();
+    if (last <= Money())
+        last = claimedBenefitAtDeath();
+    if (last <= Money())
         return Money();
-    const Money last = Cents(months.Last()->TotalDist().toExtended());
     // The PIA raised by the same cost-of-living increases as the last payment.
     const Money pia = initialValue_ > Money() ? Cents(last.toExtended() * claimedPIA_.toExtended() / initialValue_.toExtended()) : Money();
     return socialsecurity::SSSurvivorBenefit(last, pia, aAgeFactor);
+}
+
+Money TSocialSecurityAct::claimedBenefitAtDeath() const
+{
+    // Claimed while still working and dead before retiring: no month of the projection pays it,
+    // yet the claim was made, and a widow(er)'s benefit rests on it (42 U.S.C. 402(e)(1), (2)(D)),
+    // raised by the increases of each January after the claim up to the death.
+    const DateTime death = person_ ? person_->RetireLifeExpectDate() : DateTime();
+    if (initialValue_ <= Money() || startDate_.serial() <= 0 || startDate_ > death)
+        return Money();
+    Money amount = initialValue_;
+    for (int year = core::YearOf(startDate_) + 1; core::EncodeDate(year, 1, 31) <= death; ++year)
+        amount = socialsecurity::SSBenefitRoundDown(Money::fromDouble(amount.toExtended() * colaFactor_));
+    return amount;
 }
 
 double TSocialSecurityAct::SurvivorBenefitFactor(int aBirthYear, double aAge)

@@ -138,6 +138,8 @@ private:
     bool analysisHasSpouse() const;
     void checkScenario();
     void giveEstimatorInputs();
+    // The benefit claimed before a death that came before the retirement, at the death.
+    Money claimedBenefitAtDeath() const;
     void addEstimatedMonths(double aStartAge);
     // The month ends from retirement to the life expectancy with the owner's age at each; they
     // follow the owner's dates alone, so a rerun reuses them.

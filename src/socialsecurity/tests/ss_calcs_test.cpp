@@ -286,6 +286,9 @@ TEST(SSCalcs, ASurvivorsBenefitIsReducedForAgeAndPaidFromSixty)
             ASSERT_NEAR(claim->Income, 1408, 1e-6);
             const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
             ASSERT_NE(survivor, nullptr) << dob;
+            // The claim put off to the survivor full retirement age is a scenario of its own.
+            if (survivor->Date() == s.Spouse().Person().SurvivorFRAFirstDayOfMonth())
+                continue;
             EXPECT_EQ(survivor->Date(), c.first) << dob;
             EXPECT_NEAR(survivor->Income, c.amount, 1e-6) << dob;
             const int year = qarn::core::YearOf(c.first), month = qarn::core::MonthOf(c.first);
@@ -323,11 +326,182 @@ TEST(SSCalcs, AGridsSurvivorBenefitsReadNoClock)
     for (int i = 0; i < generated.Count(); ++i) {
         const TSSAction* claim = generated[i]->Client().Actions().GetActionByType(T::ssaFile);
         const TSSAction* survivor = generated[i]->Spouse().Actions().GetActionByType(T::ssaSurvivor);
-        if (claim && survivor && claim->Date() == D(2026, 4, 1)) {
+        if (claim && survivor && claim->Date() == D(2026, 4, 1) && survivor->Date() != D(2033, 3, 1)) {
             EXPECT_EQ(survivor->Date(), D(2027, 4, 1));
             EXPECT_NEAR(survivor->Income, 1518, 1e-6);
             ++found;
         }
+    }
+    EXPECT_GT(found, 0);
+}
+
+// Deemed filing joins only one's own and a spouse's benefits (42 U.S.C. 402(r)); a widow(er) may
+// take her own reduced benefit first and the survivor benefit later, unreduced from the survivor
+// full retirement age (POMS GN 00204.035; 20 CFR 404.410), or the other way round. Born 10 March
+// 1966, own PIA 1,400, the late spouse's PIA 2,000, no pay, no COLA, living to December 2060: own
+// at 62 and 1 month (April 2028, 59 months early: 985), the survivor benefit at 67 (March 2033):
+// 59 x 985 + 334 x 2,000 = 726,115, the highest the law allows (the best the grid offered before
+// was 688,928: the survivor benefit at 60, 1,430, then her own at 70, 1,736).
+TEST(SSCalcs, AWidowsOwnBenefitFirstAndTheSurvivorBenefitAtHerFullRetirementAge)
+{
+    FixedClock clock(D(2026, 1, 5));
+    SingleClientRun run = RunSingleClient({D(1966, 3, 10), 1400, 94.8}, TScenarioFrequency::sfMonthly, [](TSSClient& c) {
+        c.HasWidowBenes = true;
+        c.PredeceasedPIA = M(2000);
+    });
+    ASSERT_EQ(run.data->Client().LifeExpectYear(), 2060);
+    auto& generated = run.calcs->GeneratedScenarios();
+    TSSScenario* ownFirst = WithClientActions(generated, T::ssaFile, D(2028, 4, 1), T::ssaSurvivor, D(2033, 3, 1));
+    ASSERT_NE(ownFirst, nullptr);
+    EXPECT_NEAR(ownFirst->IncomeForMonth(2028, 4), 985, 1e-6);
+    EXPECT_NEAR(ownFirst->IncomeForMonth(2033, 2), 985, 1e-6);
+    EXPECT_NEAR(ownFirst->IncomeForMonth(2033, 3), 2000, 1e-6);
+    EXPECT_NEAR(ownFirst->LifetimeIncome(), 726115, 1e-6);
+    ASSERT_NE(generated.HighestIncome(), nullptr);
+    EXPECT_NEAR(generated.HighestIncome()->LifetimeIncome(), 726115, 1e-6);
+    // The other way round stays: the survivor benefit at 60 (March 2026, 71.5 %: 1,430), her own
+    // at 70 (1,736).
+    TSSScenario* survivorFirst = WithClientActions(generated, T::ssaSurvivor, D(2026, 3, 1), T::ssaFile, D(2036, 3, 1));
+    ASSERT_NE(survivorFirst, nullptr);
+    EXPECT_NEAR(survivorFirst->IncomeForMonth(2036, 2), 1430, 1e-6);
+    EXPECT_NEAR(survivorFirst->IncomeForMonth(2036, 3), 1736, 1e-6);
+}
+
+// A couple's survivor may put the survivor benefit off too, and one who dies before claiming
+// leaves it on the whole PIA (42 U.S.C. 402(e)(1), no claim of his needed; the limit of
+// 402(e)(2)(D) only follows an early claim). The client, born 10 March 1964, PIA 2,000, dies in
+// March 2027 at 63; the spouse, born 10 March 1966, own PIA 1,400, lives to March 2056. Were he to
+// claim at 62 and 1 month (1,408 for 12 months) and she take the survivor benefit at the death
+// (April 2027, 71 months early: 1,518 for 348 months), they would have 545,160. The law allows
+// more: he claims nothing, she takes her own at 62 and 1 month (April 2028: 985 for 59 months) and
+// the survivor benefit at 67 (March 2033: 2,000 for 277 months): 612,115.
+TEST(SSCalcs, ACouplesSurvivorMayPutTheSurvivorBenefitOffToHerFullRetirementAge)
+{
+    FixedClock clock(D(2026, 1, 15));
+    PersonSpec client{D(1964, 3, 10), 2000, 63};
+    PersonSpec spouse{D(1966, 3, 10), 1400, 90};
+    auto data = MakeData(client, &spouse);
+    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    TSSScenario* highest = generated.HighestIncome();
+    ASSERT_NE(highest, nullptr);
+    EXPECT_NEAR(highest->LifetimeIncome(), 612115, 1e-6);
+    EXPECT_TRUE(highest->Client().Actions().Empty());
+    const TSSAction* own = highest->Spouse().Actions().GetActionByType(T::ssaFile);
+    const TSSAction* survivor = highest->Spouse().Actions().GetActionByType(T::ssaSurvivor);
+    ASSERT_TRUE(own && survivor);
+    EXPECT_EQ(own->Date(), D(2028, 4, 1));
+    EXPECT_EQ(survivor->Date(), D(2033, 3, 1));
+    EXPECT_NEAR(highest->IncomeForMonth(2033, 3), 2000, 1e-6);
+    // After his early claim, put off to 67 it is held to 82.5 % of his PIA: 985, then 1,650.
+    int later = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario& s = *generated[i];
+        const TSSAction* claim = s.Client().Actions().GetActionByType(T::ssaFile);
+        const TSSAction* a = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        const TSSAction* first = s.Spouse().Actions().GetActionByType(T::ssaFile);
+        if (claim && claim->Date() == D(2026, 4, 1) && a && a->Date() == D(2033, 3, 1) && first && first->Date() == D(2028, 4, 1)) {
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2030, 1), 985, 1e-6);
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2034, 1), 1650, 1e-6);
+            ++later;
+        }
+    }
+    EXPECT_EQ(later, 1);
+}
+
+// And the other way round: the survivor benefit at the death, then one's own, larger, later; the
+// survivor benefit pays only its excess over one's own (42 U.S.C. 402(k)(3)(A)). The client, born
+// 10 March 1964, claims in April 2026 (1,408) and dies in March 2027; the spouse, born 10 March
+// 1966, own PIA 1,800: the survivor benefit from April 2027 (1,518), her own at 70 (March 2036,
+// 1,800 + 24 % = 2,232).
+TEST(SSCalcs, ACouplesSurvivorMaySwitchToALargerOwnBenefitLater)
+{
+    FixedClock clock(D(2026, 1, 15));
+    PersonSpec client{D(1964, 3, 10), 2000, 63};
+    PersonSpec spouse{D(1966, 3, 10), 1800, 90};
+    auto data = MakeData(client, &spouse);
+    data->ScenarioFreq = TScenarioFrequency::sfAnnual;
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    int found = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario& s = *generated[i];
+        const TSSAction* claim = s.Client().Actions().GetActionByType(T::ssaFile);
+        const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        const TSSAction* own = s.Spouse().Actions().GetActionByType(T::ssaFile);
+        if (claim && claim->Date() == D(2026, 4, 1) && survivor && survivor->Date() == D(2027, 4, 1) && own &&
+            own->Date() == D(2036, 3, 1)) {
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2036, 2), 1518, 1e-6);
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2036, 3), 2232, 1e-6);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// One who dies before he could claim leaves a survivor benefit all the same (42 U.S.C. 402(e)(1)):
+// the client, born 10 March 1966 with a PIA of 2,000, dies at 61 in March 2027; the spouse, born
+// 10 March 1964, 63, takes it from April 2027, 47 months before her survivor full retirement age
+// (67, March 2031): 2,000 x (1 - 28.5 % x 47 / 84) = 1,681 (20 CFR 404.410).
+TEST(SSCalcs, ASurvivorOfOneWhoDiedBeforeHeCouldClaim)
+{
+    FixedClock clock(D(2026, 1, 15));
+    PersonSpec client{D(1966, 3, 10), 2000, 61};
+    PersonSpec spouse{D(1964, 3, 10), 500, 90};
+    auto data = MakeData(client, &spouse);
+    data->ScenarioFreq = TScenarioFrequency::sfMonthly;
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    int found = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario& s = *generated[i];
+        EXPECT_TRUE(s.Client().Actions().Empty());
+        const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        if (survivor && survivor->Date() == D(2027, 4, 1)) {
+            EXPECT_NEAR(survivor->Income, 1681, 1e-6);
+            EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2027, 4), 1681, 1e-6);
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+// A survivor benefit withheld under the earnings test is recomputed at the survivor full
+// retirement age for the months withheld (20 CFR 404.412; 42 U.S.C. 402(q)(7)), still within the
+// limit of 402(e)(2)(D): the client, born 10 March 1964, PIA 2,000, claims in April 2026 (1,408)
+// and dies in March 2027; the spouse, born 10 March 1966, own PIA 500, earns 5,000 a month to 66.
+// Her survivor benefit from April 2027, 1,518 (71 months early), is withheld while she works; from
+// March 2033 it is the larger of 1,408 and 82.5 % of 2,000: 1,650.
+TEST(SSCalcs, ACouplesSurvivorBenefitWithheldIsRecomputedAtHerFullRetirementAge)
+{
+    FixedClock clock(D(2026, 1, 15));
+    PersonSpec client{D(1964, 3, 10), 2000, 63};
+    PersonSpec spouse{D(1966, 3, 10), 500, 90, TSSBenefitMethod::ssbmProjectedValue, 66, 3};
+    auto data = MakeData(client, &spouse);
+    data->Spouse().Income.PayPerYear = 12;
+    data->Spouse().Income.Income = M(5000);
+    data->ScenarioFreq = TScenarioFrequency::sfAnnual;
+    data->CalcPersons();
+    TSocialSecurityCalcs calcs(data.get());
+    calcs.Calculate();
+    auto& generated = calcs.GeneratedScenarios();
+    int found = 0;
+    for (int i = 0; i < generated.Count(); ++i) {
+        TSSScenario& s = *generated[i];
+        const TSSAction* claim = s.Client().Actions().GetActionByType(T::ssaFile);
+        const TSSAction* survivor = s.Spouse().Actions().GetActionByType(T::ssaSurvivor);
+        if (!claim || claim->Date() != D(2026, 4, 1) || !survivor || survivor->Date() != D(2027, 4, 1))
+            continue;
+        EXPECT_NEAR(survivor->Income, 1518, 1e-6);
+        EXPECT_LT(s.Spouse().Incomes().IncomeForYear(2029), 1518 * 12 - 1);
+        EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2033, 2), 1518, 1e-6);
+        EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2033, 3), 1650, 1e-6);
+        EXPECT_NEAR(s.Spouse().Incomes().IncomeForMonth(2040, 1), 1650, 1e-6);
+        ++found;
     }
     EXPECT_GT(found, 0);
 }

@@ -153,6 +153,36 @@ TEST_F(SSDataStore, APersonWithoutABenefitStartsFromTheClientFile)
     EXPECT_EQ(SSBenefitOfClientFile(D(1970, 5, 20), {SM::sssmNone, VM::ssvmFRAValueFuture, 0, 2400, 0, 0, 67, 6}).Amount, M(0));
 }
 
+// A benefit the projection calculates from the pay starts the analysis too, as the PIA in today's
+// dollars of pay kept at its present level (what Social Security's statements show), so that the
+// first start's sample client, paid 78,000 a year, opens the window on figures. Born 20 May 1981,
+// 35 years of such pay by 65 average 6,500 a month: this year's formula (42 U.S.C. 415(a)(1)(A);
+// 2026 bend points 1,286 and 7,749) gives 90 % of 1,286 + 32 % of 5,214 = 2,826, the wage-indexed
+// record a little less. Without pay nothing is known and the analysis asks for the PIA.
+TEST_F(SSDataStore, ACalculatedBenefitStartsTheAnalysisFromThePay)
+{
+    using SM = TSocialSecurityStartMethod;
+    using VM = TSocialSecurityValueMethod;
+    client.hasSpouse = false;
+    client.clientDOB = D(1981, 5, 20);
+    client.clientFile[0] = {SM::sssmRetireAge, VM::ssvmCalculate, 0, 0, 0, 0, 65, 6, 78000};
+    {
+        TdmSocialSecData store(db, client, settings);
+        store.LoadClient(nullptr);
+        const TSSClient& c = store.Data().Client();
+        EXPECT_EQ(c.BenefitMethod, TSSBenefitMethod::ssbmProjectedValue);
+        EXPECT_GT(c.SSIncomeFRA, M(0.9 * 2826));
+        EXPECT_LE(c.SSIncomeFRA, M(2826));
+        EXPECT_FALSE(store.Data().GetHasErrors());
+    }
+    client.id = 2;
+    client.clientFile[0].AnnualIncome = 0;
+    TdmSocialSecData store(db, client, settings);
+    store.LoadClient(nullptr);
+    EXPECT_EQ(store.Data().Client().SSIncomeFRA, M(0));
+    EXPECT_TRUE(store.Data().GetHasErrors());
+}
+
 TEST_F(SSDataStore, InputsAndWindowTextRoundTrip)
 {
     {

@@ -166,3 +166,17 @@ TEST(SSPageLogic, QuickSelectMenuAndCaptions)
     const TSSBandColumns couple = CompareBandColumns(true, true, true, true);
     EXPECT_TRUE(couple.Spouse && couple.Total && couple.Accumulated);
 }
+
+// The grid's age is the age attained in the month, as the claiming actions read it (20 CFR
+// 404.2(c)(4): the day before the birthday): born 1 January 1980, 70 in December 2049, the month
+// "At 70 (Dec 2049)" files in; born 10 March 1964, 67y 1m in April 2031.
+TEST(SSPageLogic, TheGridsAgeIsTheAgeAttainedInTheMonth)
+{
+    TSSPerson born1st(TClientSpouse::csClient), born10th(TClientSpouse::csClient);
+    born1st.SetDOB(D(1980, 1, 1));
+    born10th.SetDOB(D(1964, 3, 10));
+    EXPECT_EQ(GridAgeText(born1st, D(2049, 12, 11)), QStringLiteral("70y"));
+    EXPECT_EQ(GridAgeText(born1st, D(2050, 1, 14)), QStringLiteral("70y 1m"));
+    EXPECT_EQ(GridAgeText(born10th, D(2031, 3, 11)), QStringLiteral("67y"));
+    EXPECT_EQ(GridAgeText(born10th, D(2031, 4, 8)), QStringLiteral("67y 1m"));
+}

@@ -93,9 +93,12 @@ TEST(SSPerson, InputChecks)
     data.Client().SetDOB(qarn::core::DateTime(-1));
     data.Client().LifeExpectAge = 60;
     data.GetHasErrors();
-    EXPECT_EQ(Messages(data.Errors()), QStringList({"The client's DOB is not entered. It must be between 1/1/1920 and 1/1/2009.",
-                                                    "The client's life expectancy age must be at least 62.",
-                                                    "Enter the projected value for the client's FRA income."}));
+    EXPECT_EQ(Messages(data.Errors()),
+              QStringList({"The client's DOB is not entered. It must be between 1/1/1920 and 1/1/2009.",
+                           "The client's life expectancy age must be at least 62.",
+                           "Enter the client's estimated monthly benefit at full retirement age in \"Estimate Monthly "
+                           "Primary Insurance Amount (PIA) at the Member's FRA\" on the client's page, or choose "
+                           "another Benefit Method."}));
 
     data.Client().SetDOB(D(1956, 6, 15)); // exactly 70 today
     data.Client().LifeExpectAge = 90;

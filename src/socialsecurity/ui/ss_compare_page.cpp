@@ -128,9 +128,8 @@ void TframeScenarioCompare::UpdateControls(const TSSScenarios& aList)
         while (within(d, last)) {
             QList<QStandardItem*> row;
             row << new QStandardItem(core::FormatDateTime(FMonthly ? S("mmm yyyy") : S("yyyy"), d))
-                << new QStandardItem(core::GetYearsDescription(core::CalculateAge(FData->Client().DOB(), d)))
-                << new QStandardItem(FData->IncludeSpouse ? core::GetYearsDescription(core::CalculateAge(FData->Spouse().DOB(), d))
-                                                          : QString());
+                << new QStandardItem(GridAgeText(FData->Client(), d))
+                << new QStandardItem(FData->IncludeSpouse ? GridAgeText(FData->Spouse(), d) : QString());
             for (int i = 0; i < aList.Count(); ++i) {
                 const TSSScenario& s = *aList[i];
                 const int y = core::YearOf(d), mo = core::MonthOf(d);

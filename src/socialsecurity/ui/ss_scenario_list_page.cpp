@@ -128,10 +128,12 @@ void TframeScenarioGrid::UpdateControls(TSSScenario* aScenario, const TSocialSec
             }
             if (ptr[p] < 0 && inc.Count() > 0 && inc[0].Year() == core::YearOf(d) && inc[0].Month() == core::MonthOf(d))
                 ptr[p] = 0;
+            const TSSPerson& person = p == 0 ? static_cast<const TSSPerson&>(aData.Client()) : aData.Spouse();
+            if (ptr[p] >= 0 && ptr[p] < inc.Count() && !GridShowsMonth(person, inc[ptr[p]].Date()))
+                ptr[p] = inc.Count(); // the rest of the year after a death pays nothing
             if (ptr[p] >= 0 && ptr[p] < inc.Count()) {
                 const TSSMonthlyIncome& m = inc[ptr[p]++];
-                row << new QStandardItem(core::FormatDateTime(S("mmm yyyy"), m.Date()))
-                    << new QStandardItem(core::GetYearsDescription(m.Age()));
+                row << new QStandardItem(core::FormatDateTime(S("mmm yyyy"), m.Date())) << new QStandardItem(GridAgeText(person, m.Date()));
                 auto* amount = new QStandardItem(m.Income() >= 0 ? moneyText(m.Income()) : QString());
                 amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 row << amount;

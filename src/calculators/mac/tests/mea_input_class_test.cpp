@@ -17,6 +17,7 @@ TEST(MEAInput, DerivedValues)
     EXPECT_TRUE(in.Dirty()); // no calculation year yet
     in.SetDOB(EncodeDate(1961, 7, 1));
     in.SetNormalRetireAge(65);
+    in.SetRetireMonth(7); // in the month of the 65th birthday, July 2026
     in.SetDOE(EncodeDate(2006, 1, 1));
     in.SetWorkStatus(TWorkStatus::wsPartTime);
     in.SetWorkPercent(50);
@@ -33,6 +34,11 @@ TEST(MEAInput, DerivedValues)
     EXPECT_DOUBLE_EQ(in.EndOfYearYOS(), 12.5);
     in.SetWorkStatus(TWorkStatus::wsFullTime);
     EXPECT_DOUBLE_EQ(in.WorkPercent(), 100.0);
+    // Retiring in June, before the birthday month, is retiring in June 2027.
+    in.SetMEAYear(2025);
+    in.SetRetireMonth(6);
+    EXPECT_EQ(in.RetireYear(), 2027);
+    EXPECT_EQ(in.YearsUntilRetire(), 2);
 }
 
 // Without a date of employment there is no service to count, full-time or part-time.

@@ -714,6 +714,9 @@ TMEAClientValues TfrmChildMEA::clientValues() const
     if (c.HasDOE)
         c.DOE = fromQDate(dteDOE_->date());
     c.EmploymentHistory = &FStoredHistory;
+    db::TDBDataset& client = master_.GetCSDataset(TClientSpouse::csClient);
+    if (client.Active() && !client.IsEmpty())
+        c.RetireMonth = client.FieldByName(S("RetireMonth")).AsInteger();
     return c;
 }
 

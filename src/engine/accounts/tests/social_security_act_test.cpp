@@ -83,10 +83,11 @@ struct CouplePerson {
 };
 
 // A couple on benefits without cost-of-living increases: the client claims at 62 and 1 month (or
-// the age given) on a PIA of 2,000 with the survivor benefit included, the spouse's own PIA is 500,
-// claimed at the age given (0: at retirement).
+// the age given) on a PIA of 2,000 with the survivor benefit included, the spouse's own PIA is 500
+// (or the one given), claimed at the age given (0: at retirement).
 struct SurvivorCouple {
-    SurvivorCouple(const CouplePerson& aClient, const CouplePerson& aSpouse, double aSpouseClaimAge, double aClientClaimAge = 62 + 1.0 / 12)
+    SurvivorCouple(const CouplePerson& aClient, const CouplePerson& aSpouse, double aSpouseClaimAge, double aClientClaimAge = 62 + 1.0 / 12,
+                   int aSpousePIA = 500)
     {
         mgr.Settings().SetRetireCOLA(0);
         mgr.SetPerson(TClientSpouse::csClient, &client);
@@ -103,7 +104,7 @@ struct SurvivorCouple {
         clientSS = std::make_unique<TSocialSecurityAct>(&mgr, &client);
         spouseSS = std::make_unique<TSocialSecurityAct>(&mgr, &spouse);
         for (auto [ss, pia, claimAge] :
-             {std::tuple{clientSS.get(), 2000, aClientClaimAge}, std::tuple{spouseSS.get(), 500, aSpouseClaimAge}}) {
+             {std::tuple{clientSS.get(), 2000, aClientClaimAge}, std::tuple{spouseSS.get(), aSpousePIA, aSpouseClaimAge}}) {
             ss->SetValueMethod(TSocialSecurityValueMethod::ssvmFRAValueFuture);
             ss->SetManualValue(Money::fromUnits(pia));
             if (claimAge > 0) {
@@ -174,6 +175,24 @@ TEST(SocialSecurityAct, ASurvivorOfADeathBeforeTheClaimGetsTheBenefitOnThePIA)
         ASSERT_EQ(couple.client.RetireLifeExpectDate(), EncodeDate(2033, 3, 31));
         EXPECT_EQ(couple.paidToSpouse(EncodeDate(2033, 6, 30)), Money::fromUnits(2320));
     }
+}
+
+// A widow(er)'s benefit rests on the deceased's claim even where he claimed while still working
+// and died before retiring, so that no month of the projection paid it (42 U.S.C. 402(e)(1),
+// (2)(D)). Both born 10 March 1964; the client claims at 62 and 1 month (April 2026: 1,408 on a PIA
+// of 2,000), means to retire at 65 and is expected to live to 64: the projection ends his life at
+// the retirement date, March 2029, whose record pays nothing. The spouse, retired, with 300 of her
+// own, is 23 months before her survivor full retirement age in April 2029: 92.2 % of 2,000 is
+// 1,843, held to the larger of 1,408 and 82.5 % of 2,000: 1,650.
+TEST(SocialSecurityAct, ASurvivorOfOneWhoClaimedAndDiedBeforeRetiringGetsTheWidowsBenefit)
+{
+    SurvivorCouple couple({EncodeDate(1964, 3, 10), 65, 3, 64}, {EncodeDate(1964, 3, 10), 62, 1, 90}, 62 + 1.0 / 12, 62 + 1.0 / 12, 300);
+    ASSERT_EQ(couple.clientSS->InitialValue(), Money::fromUnits(1408));
+    ASSERT_EQ(couple.client.RetireLifeExpectDate(), EncodeDate(2029, 3, 31));
+    ASSERT_TRUE(couple.spouseSS->Active());
+    couple.spouseSS->InitialValue();
+    EXPECT_EQ(couple.paidToSpouse(EncodeDate(2029, 4, 30)), Money::fromUnits(1650));
+    EXPECT_EQ(couple.paidToSpouse(EncodeDate(2035, 1, 31)), Money::fromUnits(1650));
 }
 
 // A widow(er)'s benefit starts at 60, an age Social Security reaches the day before the birthday

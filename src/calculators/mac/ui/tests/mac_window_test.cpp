@@ -8,6 +8,7 @@
 #include "calculators/mac/ui/mac_calculate_dialog.h"
 #include "calculators/mac/ui/mac_unused457_dialog.h"
 #include "clients/client_data_store.h"
+#include "clients/sample_client.h"
 #include "core/format.h"
 #include "db/db_dataset.h"
 #include "quickgap/ui/calc_years_dialog.h"
@@ -128,6 +129,29 @@ TEST_F(MACWindowTest, EditsAreStoredAndComeBackOnReopening)
 
 // What the window works out into its row as it opens (an unmatched employer contribution from
 // its percent of the income, here 5 % of 80,000) is no change: an untouched window asks nothing.
+// One client, one retirement date: born in July 1966, retiring at 65 in June, the client's record
+// (and Quick Gap) retires on 30 June 2032, the first June after the 65th birthday; MAC's retirement
+// year and the years to it follow that date, not the year of the birthday (2031).
+TEST_F(MACWindowTest, TheRetirementYearIsTheClientsRetirementDate)
+{
+    db::TDBDataset& client = master->GetCSDataset(core::TClientSpouse::csClient);
+    client.Edit();
+    client.FieldByName(QStringLiteral("DOB")).SetAsDateTime(core::EncodeDate(1966, 7, 15));
+    client.Post();
+    ASSERT_EQ(master->ClientRetireDate(), core::EncodeDate(2032, 6, 30));
+    auto w = open();
+    EXPECT_EQ(w->DerivedText(1), QStringLiteral("6 years"));
+    EXPECT_EQ(w->DerivedText(2), QStringLiteral("2032"));
+}
+
+// The first start's sample client opens MAC on her pay, as Quick Gap and Social Security do.
+TEST_F(MACWindowTest, TheSampleClientOpensOnHerPay)
+{
+    clients::CompleteSampleClient(*master);
+    auto w = open();
+    EXPECT_DOUBLE_EQ(static_cast<QDoubleSpinBox*>(w->Editor(QStringLiteral("AnnualIncome")))->value(), 78000);
+}
+
 TEST_F(MACWindowTest, OpeningTheWindowIsNoChange)
 {
     {
