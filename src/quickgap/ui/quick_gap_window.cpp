@@ -631,6 +631,35 @@ void TfrmQuickGap::SaveClient()
     FdmPensionData->SaveClient();
 }
 
+void TfrmQuickGap::ClearDataChangeFlag()
+{
+    FDataChanged = false;
+    FdmPensionData->ClearOtherActsEdits();
+}
+
+void TfrmQuickGap::CancelDataChanges()
+{
+    if (!FdmPensionData->OtherActsEdits().Any())
+        return;
+    FdmPensionData->ClearOtherActsEdits();
+    ++FLoading;
+    FframeOtherActs->BeginUpdate();
+    try {
+        for (TframeBaseCFEClass c : CashFlowEditorClasses())
+            FframeOtherActs->LoadAccounts(c);
+    } catch (...) {
+        FframeOtherActs->EndUpdate();
+        --FLoading;
+        throw;
+    }
+    FframeOtherActs->EndUpdate();
+    --FLoading;
+    AssignFromEditors();
+    FRetireCalcs->RetireValues().Invalidate();
+    UpdateControls();
+    FframeOtherActs->UpdateControls();
+}
+
 bool TfrmQuickGap::DataChanged() const
 {
     if (FDataChanged || FdmPensionData->GetDataChanged() || FframeOtherActs->DataChanged())

@@ -136,6 +136,7 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         EXPECT_EQ(act->DepDollar(), core::Money::fromDouble(300));
         EXPECT_EQ(act->DepPerYear(), 12);
         EXPECT_EQ(act->ContribLimitClassID(), 9);
+        w->SaveClient(); // the row is written with the client
         EXPECT_EQ(query(QStringLiteral("select cast(Balance as integer) from SavingsInfo where Savings_ID = %1").arg(id)), 50000);
         EXPECT_FALSE(page.RetireValueText().isEmpty());
         EXPECT_GT(act->RetireBalance(), act->Balance()) << "deposits and growth until retirement";
@@ -153,6 +154,7 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         pick(page.PayoutMethod(), static_cast<int>(TRetirePayoutMethod::rpmInterest));
         EXPECT_DOUBLE_EQ(act->PayoutROR(), 12);
         EXPECT_DOUBLE_EQ(page.PayoutROR()->value(), 12);
+        w->SaveClient();
         EXPECT_EQ(query(QStringLiteral("select cast(PostRetireInt as integer) from SavingsInfo where Savings_ID = %1").arg(id)), 12);
 
         pick(page.DistStartMethod(), static_cast<int>(plans::TSavingsDistStartMethods::sdsmOwnersAge));
@@ -160,6 +162,7 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         EXPECT_EQ(page.Caption(page.DistStartValue()), QStringLiteral("Owner's Age"));
         EXPECT_NEAR(act->DistStartValue(), w->RetireCalcs().Client().RetireAgeDbl() + 5, 0.005);
         look(*w, QStringLiteral("other_acts_savings.png"));
+        w->SaveClient();
     }
     auto w = open();
     toAccounts(*w);
@@ -268,12 +271,14 @@ TEST_F(SavingsEditorTest, TheHiddenYearEndTransferIsLoadedAndWrittenBack)
     EXPECT_EQ(act->TaxTransferDollar(), core::Money::fromDouble(15000));
     EXPECT_EQ(act->TaxTransferTargetInternalName(), rothName);
     const QString row = QStringLiteral(" from SavingsInfo where Savings_ID = %1").arg(act->ActID());
+    w->SaveClient(); // the row is written with the client
     EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 1);
     EXPECT_EQ(query(QStringLiteral("select cast(TransferDollar as integer)") + row), 15000);
 
     page.HasTransfer()->setChecked(false);
     EXPECT_FALSE(act->HasTaxTransfer());
     EXPECT_EQ(act->TaxTransferYears(), 5) << "the values stay for when the transfer comes back";
+    w->SaveClient();
     EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 0);
 }
 
@@ -586,6 +591,7 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
         EXPECT_GT(a->RetireBalance(), a->Balance()) << a->Name().toStdString();
     EXPECT_GT(rc.HouseholdIncomeForYear(2040), incomeBefore) << "the rental pays in retirement";
     EXPECT_GT(rc.LumpSumActs()[0]->Value(), core::Money()) << "the lump sum at the client's 70";
+    w->SaveClient(); // the rows are written with the client
     EXPECT_EQ(query(QStringLiteral("select count(*) from SavingsInfo where Client_ID = %1").arg(file.ClientID())), 3);
     EXPECT_EQ(query(QStringLiteral("select count(*) from KnownIncomeInfo where Client_ID = %1").arg(file.ClientID())), 1);
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 1);
