@@ -712,7 +712,7 @@ void TframePenCashFlowSavings::UpdateControls()
         updateSecureActGrid();
 
     const bool actAnnuitize = a->StoredPayoutMethod() == TRetirePayoutMethod::rpmAnnuitize;
-    curPayoutROR->setDecimals(actAnnuitize ? 2 : 4);
+    SetPayoutRateDisplay(curPayoutROR, actAnnuitize);
     curPayoutROR->setRange(0, actAnnuitize ? 50 : 12);
     FDistForm->setRowVisible(icbPayoutMethod, !FSettings.UseDefaultPayoutMethod);
     FDistForm->setRowVisible(lblPayoutMethodValue, FSettings.UseDefaultPayoutMethod);

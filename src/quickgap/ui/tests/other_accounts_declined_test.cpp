@@ -56,11 +56,11 @@ protected:
     // "id=value" of each of the client's rows of the kind, in key order.
     QString storedRows()
     {
-        return testsupport::QueryText(file.Access(), QStringLiteral("select list(%1 || '=' || cast(%2 as integer), '|') from (select %1, %2 "
-                                                                    "from %3 where Client_ID = %4 order by %1)")
-                                                         .arg(QLatin1String(kd().Key), QLatin1String(kd().ValueColumn),
-                                                              QLatin1String(kd().Table))
-                                                         .arg(file.ClientID()));
+        return testsupport::QueryText(file.Access(),
+                                      QStringLiteral("select list(%1 || '=' || cast(%2 as integer), '|') from (select %1, %2 "
+                                                     "from %3 where Client_ID = %4 order by %1)")
+                                          .arg(QLatin1String(kd().Key), QLatin1String(kd().ValueColumn), QLatin1String(kd().Table))
+                                          .arg(file.ClientID()));
     }
     // The names the window's list of the kind shows.
     QStringList listed(TfrmQuickGap& w)
@@ -128,9 +128,8 @@ TEST_P(OtherAccountsDeclinedTest, OnlyASavedEditReachesTheStoredRows)
     } else {
         w->CancelDataChanges();
         EXPECT_EQ(listed(*w), listedBefore) << "the window shows the stored accounts again";
-        EXPECT_EQ(w->RetireCalcs().SavingsActs().Count() + w->RetireCalcs().KnownIncomeActs().Count() +
-                      w->RetireCalcs().LumpSumActs().Count(),
-                  1)
+        EXPECT_EQ(
+            w->RetireCalcs().SavingsActs().Count() + w->RetireCalcs().KnownIncomeActs().Count() + w->RetireCalcs().LumpSumActs().Count(), 1)
             << "the projection holds the stored accounts once";
     }
     EXPECT_FALSE(w->PensionData().GetDataChanged()) << "no edit of the accounts is pending";

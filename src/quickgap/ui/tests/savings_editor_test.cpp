@@ -150,10 +150,12 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         typeIn(page.PayoutROR(), 15);
         EXPECT_DOUBLE_EQ(act->PayoutROR(), 15);
         EXPECT_EQ(page.Caption(page.PayoutROR()), QStringLiteral("Annuity Rate"));
+        EXPECT_EQ(page.PayoutROR()->text(), QStringLiteral("$15.00")) << "dollars a month per $1,000 of balance";
         EXPECT_FALSE(page.Shown(page.DistStartMethod())) << "an annuity starts at retirement";
         pick(page.PayoutMethod(), static_cast<int>(TRetirePayoutMethod::rpmInterest));
         EXPECT_DOUBLE_EQ(act->PayoutROR(), 12);
         EXPECT_DOUBLE_EQ(page.PayoutROR()->value(), 12);
+        EXPECT_EQ(page.PayoutROR()->text(), QStringLiteral("12.0000%"));
         w->SaveClient();
         EXPECT_EQ(query(QStringLiteral("select cast(PostRetireInt as integer) from SavingsInfo where Savings_ID = %1").arg(id)), 12);
 
