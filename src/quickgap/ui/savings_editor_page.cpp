@@ -217,6 +217,8 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     btnAccumGrid->setText(QStringLiteral("Accumulation &Grid..."));
     btnAccumGrid->setToolTip(QStringLiteral("The account year by year or item by item: contributions, interest and balances"));
     connect(btnAccumGrid, &QToolButton::clicked, this, [this] { ShowActAccumGrid(); });
+    // A tool for checking the calculation, as the debug menu is.
+    btnAccumGrid->setVisible(core::TQARNBaseForm::DebugMode());
     retireValueLayout->addWidget(btnAccumGrid);
     retireValueLayout->addStretch();
     FDistForm->addRow(CaptionLabel(QStringLiteral("Estimated Value at Retirement"), lgRetireDist), retireValueRow);

@@ -6,6 +6,7 @@
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "core/format.h"
+#include "core/ui/base_form.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -56,6 +57,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qarn::quickgap {
 namespace {
@@ -320,8 +323,32 @@ TEST_F(SavingsEditorTest, TheAccountAccumulationPageShowsAGridPerAccumulatingAcc
     look(*w, QStringLiteral("account_accumulation_page.png"));
 }
 
+// The debug mode (the /debug switch) for as long as it lives.
+struct DebugModeOn {
+    bool was = core::TQARNBaseForm::DebugMode();
+    DebugModeOn() { core::TQARNBaseForm::SetDebugMode(true); }
+    ~DebugModeOn() { core::TQARNBaseForm::SetDebugMode(was); }
+};
+
+// The one-account grid checks the calculation: its button is offered in debug mode only.
+TEST_F(SavingsEditorTest, TheAccumulationGridButtonShowsInDebugModeOnly)
+{
+    for (const bool debug : {false, true}) {
+        std::optional<DebugModeOn> on;
+        if (debug)
+            on.emplace();
+        auto w = open();
+        toAccounts(*w);
+        TframePenCashFlowSavings& page = addSavings(*w, "Savings", 0, 50000, 300, 4, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+        auto* button = page.findChild<QToolButton*>(QStringLiteral("btnAccumGrid"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), debug) << (debug ? "debug mode" : "an adviser's mode");
+    }
+}
+
 TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
 {
+    DebugModeOn debug;
     auto w = open();
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
     typePersonDate(client, "dteDOB", EncodeDate(1976, 3, 10));
