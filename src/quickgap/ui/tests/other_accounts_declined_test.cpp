@@ -1,6 +1,11 @@
 // Accounts of the "Other Accounts" tab added, changed or deleted in Quick Gap are stored only
 // when the adviser saves the client: declined (the window's No), the rows stay as they were
-// stored, and the window and a new one show them so; saved, the rows are what was typed.
+// stored, and the window and a new one show them so; saved, the rows are what was typed. Loaded
+// again, the window lists each stored account once.
+#include "engine/accounts/known_income_act.h"
+#include "engine/accounts/lump_sum_act.h"
+#include "engine/accounts/savings_act.h"
+#include "engine/projection/retire_calcs.h"
 #include "quickgap/ui/tests/other_accounts_fixture.h"
 #include "testsupport/db/test_databases.h"
 
@@ -152,6 +157,29 @@ TEST_P(OtherAccountsDeclinedTest, OnlyASavedEditReachesTheStoredRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OtherAccountsDeclinedTest, ::testing::ValuesIn(cases()), caseName);
+
+// The window loaded again (another window stored the client's rows, or the client was opened
+// anew) lists each stored account once.
+class OtherAccountsReloadTest : public OtherAccountsFixture {};
+
+TEST_F(OtherAccountsReloadTest, LoadedAgainTheWindowListsEachAccountOnce)
+{
+    auto w = open();
+    toAccounts(*w);
+    for (const Kind& k : kKinds)
+        add<TframeBaseCFE>(*w, k.ClassName);
+    w->SaveClient();
+    w->ClearDataChangeFlag();
+    bool show = true;
+    w->LoadClient(show);
+    settle();
+    engine::TRetireCalcs& rc = w->RetireCalcs();
+    EXPECT_EQ(rc.SavingsActs().Count(), 1);
+    EXPECT_EQ(rc.KnownIncomeActs().Count(), 1);
+    EXPECT_EQ(rc.LumpSumActs().Count(), 1);
+    for (const Kind& k : kKinds)
+        EXPECT_EQ(kind(*w, k.ClassName).List->Grid()->count(), 1) << k.ClassName;
+}
 
 } // namespace
 } // namespace qarn::quickgap
