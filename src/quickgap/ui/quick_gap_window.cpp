@@ -556,6 +556,8 @@ void TfrmQuickGap::LoadClient(bool& aContinue)
     aContinue = true;
     ++FLoading;
     FframeOtherActs->BeginUpdate();
+    // What is loaded is what is stored: edits kept for the client shown before are void.
+    FdmPensionData->ClearOtherActsEdits();
     try {
         FdmPensionData->LoadClient();
         if (FMaster.PersonID(TClientSpouse::csClient) <= 0)
