@@ -87,6 +87,7 @@ void TdmFedPenData::LoadClient()
 
 void TdmFedPenData::SaveClient()
 {
+    FOtherActsEdits.Write(*FOtherActs);
     db::TDBDataset& ds = *dsqPension_;
     if (!ds.Active())
         return;
@@ -128,7 +129,7 @@ void TdmFedPenData::SaveClient()
         master_.UpdateClientUpdateDateTime();
 }
 
-bool TdmFedPenData::GetDataChanged() const { return dsqPension_->Active() && editing(*dsqPension_); }
+bool TdmFedPenData::GetDataChanged() const { return (dsqPension_->Active() && editing(*dsqPension_)) || FOtherActsEdits.Any(); }
 
 int TdmFedPenData::MonthsToWait() const { return dsqPension_->Active() ? dsqPension_->FieldByName(F("MonthsToWait")).AsInteger() : 0; }
 

@@ -6,6 +6,7 @@
 
 #include "core/mem_ini.h"
 #include "plans/vocabulary/vocabulary_enums.h"
+#include "quickgap/other_acts_edits.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
 
     void LoadClient();
     void SaveClient();
-    // True while the PensionInfo row has unposted edits.
+    // True while the PensionInfo row has unposted edits or other accounts' edits wait for the save.
     bool GetDataChanged() const;
     TGapInputMode InputMode() const { return TGapInputMode::gimStandard; }
     int MonthsToWait() const;
@@ -50,8 +51,12 @@ public:
     core::MemIni& Settings() { return FSettings; }
     clients::TdmMaster& Master() const { return master_; }
     bool Advanced() const { return FAdvanced; }
-    // The client's savings, known incomes and lump sums; their editors write through it.
+    // The client's savings, known incomes and lump sums; their editors load through it.
     engine::TdmOtherActs& OtherActs() const { return *FOtherActs; }
+    // What the editors changed of them, written by SaveClient.
+    TOtherActsEdits& OtherActsEdits() { return FOtherActsEdits; }
+    // The edits are saved (or declined): none are pending any more.
+    void ClearOtherActsEdits() { FOtherActsEdits.Clear(); }
     // A person's plan-participation periods; the write leaves unchanged periods untouched.
     void GetPlanHistory(int aPersonID, engine::TEmploymentHistory& aHistory);
     void SetPlanHistory(int aPersonID, const engine::TEmploymentHistory& aHistory);
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<db::TDBDataset> dsqPension_;
     core::MemIni FSettings;
     std::unique_ptr<engine::TdmOtherActs> FOtherActs;
+    TOtherActsEdits FOtherActsEdits;
     std::unique_ptr<engine::TdmEmploymentHistory> FdmEmplHist;
 };
 

@@ -104,6 +104,7 @@ void payoutRows(const TQGPersonInputs& p, const TQGPlanFacts& f, const TQGViewSe
     v.PayoutRORMax = p.PayoutMethod == P::rpmAnnuitize ? 50 : 12;
     // An annuity rate reads with two decimals, a rate of return with four.
     v.PayoutRORDecimals = p.PayoutMethod == P::rpmAnnuitize ? 2 : 4;
+    v.PayoutRORInDollars = p.PayoutMethod == P::rpmAnnuitize;
     v.AnnuityReduceMethod = income && p.PayoutMethod == P::rpmAnnuitize && s.HasSpouse;
     v.AnnuityReduceValue = v.AnnuityReduceMethod && p.AnnuityReduceMethod != TAnnuitySurvivorReduceMethod::asrmNone;
     v.AnnuityReduceValueCaption = p.AnnuityReduceMethod == TAnnuitySurvivorReduceMethod::asrmFirstDemise

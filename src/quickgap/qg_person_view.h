@@ -91,6 +91,8 @@ struct TQGPersonView {
     QString PayoutRORCaption, AnnuityReduceValueCaption, PayoutPercentCaption, PreTaxPayoutDollarCaption;
     double PayoutRORMax = 12;
     int PayoutRORDecimals = 4;
+    // An annuity's rate is dollars a month per $1,000 of balance, not a percent.
+    bool PayoutRORInDollars = false;
 };
 
 // Whether the payout start method applies (with aCheckUseForIncome: the defined-benefit cash

@@ -24,8 +24,6 @@ namespace {
 
 using qarn::core::S;
 
-// Money is kept in floating columns as dollars.
-void setMoney(TDBValue& aParam, Money aValue) { aParam.SetAsDouble(static_cast<double>(aValue.raw()) / Money::Scale); }
 Money asMoney(const TDBValue& aField)
 {
     const double v = aField.AsDouble() * Money::Scale;
@@ -40,41 +38,41 @@ template <> constexpr int countOf<TKnownIncomeReduceEvent>() { return static_cas
 template <class E> E ordinalOr(int aValue, E aDefault) { return aValue >= 0 && aValue < countOf<E>() ? static_cast<E>(aValue) : aDefault; }
 template <class E> int ord(E aValue) { return static_cast<int>(aValue); }
 
-// Sets a parameter the statement has; columns a list leaves out are skipped.
-struct Binder {
+// Column values handed to a sink: the statement's parameters (columns a list leaves out are
+// skipped) or a row kept to be written later.
+template <class Sink> struct Values {
+    Sink sink;
+    void Int(const char* n, int v) { sink.put(S(n), core::Variant(static_cast<std::int64_t>(v))); }
+    void Float(const char* n, double v) { sink.put(S(n), core::Variant(v)); }
+    // Money is kept in floating columns as dollars.
+    void Cash(const char* n, Money v) { sink.put(S(n), core::Variant(static_cast<double>(v.raw()) / Money::Scale)); }
+    void Text(const char* n, const QString& v) { sink.put(S(n), core::Variant(v)); }
+    void Flag(const char* n, bool v) { sink.put(S(n), core::Variant(db::DBBooleanText(v))); }
+};
+
+struct StatementSink {
     TDBStatement& q;
-    TDBValue* operator()(const char* aName)
+    void put(const QString& aName, const core::Variant& aValue)
     {
         // The statement knows its parameters only once prepared.
         if (!q.Prepared())
             q.Prepare();
-        return q.HasParam(S(aName)) ? &q.ParamByName(S(aName)) : nullptr;
+        if (q.HasParam(aName))
+            q.ParamByName(aName).SetVariant(aValue);
     }
-    void Int(const char* n, int v)
-    {
-        if (auto* p = (*this)(n))
-            p->SetAsInteger(v);
-    }
-    void Float(const char* n, double v)
-    {
-        if (auto* p = (*this)(n))
-            p->SetAsDouble(v);
-    }
-    void Cash(const char* n, Money v)
-    {
-        if (auto* p = (*this)(n))
-            setMoney(*p, v);
-    }
-    void Text(const char* n, const QString& v)
-    {
-        if (auto* p = (*this)(n))
-            p->SetAsString(v);
-    }
-    void Flag(const char* n, bool v)
-    {
-        if (auto* p = (*this)(n))
-            p->SetAsBoolean(v);
-    }
+};
+
+struct RowSink {
+    TActRow& row;
+    void put(const QString& aName, const core::Variant& aValue) { row[aName] = aValue; }
+};
+
+struct Binder : Values<StatementSink> {
+    explicit Binder(TDBStatement& aQuery) : Values<StatementSink>{StatementSink{aQuery}} {}
+};
+
+struct RowBinder : Values<RowSink> {
+    explicit RowBinder(TActRow& aRow) : Values<RowSink>{RowSink{aRow}} {}
 };
 
 QStringList columnList(const QString& aFields)
@@ -151,6 +149,123 @@ template <class L> struct RemoveOnFailure {
             list.RemoveByID(key);
     }
 };
+
+// The values of a savings row the gap analysis writes (the active flag only for its own owner).
+template <class B> void bindFullSavings(B& b, TSavingsAct& aAct, bool aAdvanced)
+{
+    QString changesText;
+    aAct.CustomContribChanges().Events().SaveToString(aAct.CustomContribChanges().ChangeMethodID(), changesText);
+    b.Int("ClientSpouse_Id", aAct.ClientSpouse());
+    b.Text("Fund_Name", aAct.Name());
+    if (aAdvanced)
+        b.Flag("ActActive", aAct.Active());
+    b.Cash("Balance", aAct.Balance());
+    b.Int("DepType", ord(aAct.DepType()));
+    if (aAct.DepType() == RDM::radmPercentOfPay)
+        b.Float("DepValue", aAct.DepPercent());
+    else
+        b.Cash("DepValue", aAct.DepDollar());
+    b.Int("DepPerYear", aAct.DepPerYear());
+    b.Float("MaxActBalanceCOLA", aAct.MaxActBalanceCOLA());
+    const TCashContribDepositInc& inc = aAct.DepositInc();
+    b.Int("DepIncMethod_Id", ord(inc.Method()));
+    b.Float("DepIncPercent", inc.IncPercent());
+    b.Cash("DepIncDollar", inc.IncDollar());
+    b.Int("ContribIncTermMethod_ID", ord(inc.IncLimitMethod()));
+    b.Float("DepIncTerm", inc.IncYears());
+    b.Float("ContribIncMaxInc", inc.MaxIncValue());
+    b.Float("DepIncPercentage", inc.IncPercentage());
+    b.Flag("ContribIncHasMaxContrib", inc.HasMaxContrib());
+    b.Float("ContribIncMax", inc.MaxContrib());
+    b.Float("PreRetireInt", aAct.PreRetireROR());
+    b.Float("PostRetireInt", aAct.TCashValueAccount::PayoutROR());
+    b.Int("DistMethod_Id", ord(aAct.StoredPayoutMethod()));
+    b.Int("AnnuityReduceMethod", ord(aAct.TCashValueAccount::AnnuityReduceMethod()));
+    b.Float("AnnuityReduceValue", aAct.TCashValueAccount::AnnuityReduceValue());
+    b.Int("AssetAlloc_Id", ord(aAct.TCashValueAccount::PayoutAssetAlloc()));
+    b.Int("TimeHorizon_Id", ord(aAct.TCashValueAccount::PayoutTimeHorz()));
+    b.Int("DistStartMethod_Id", ord(aAct.DistStartMethod()));
+    b.Float("DistStartValue", aAct.DistStartValue());
+    b.Float("PayoutPercent", aAct.TCashValueAccount::PayoutPercent());
+    for (const char* c : {"TaxMethod_Id", "TaxModel_Id", "TaxDistModel_Id", "TaxTierPriorityMethod_Id"})
+        b.Int(c, 0);
+    b.Float("TaxCostBasis", 0);
+    b.Float("TaxDistValue", 0);
+    b.Int("RMDMethod_Id", aAct.RMDMethod());
+    b.Int("YearInherited", aAct.RMDYearInherited());
+    b.Int("SecureActDistStartMethod_ID", ord(aAct.SecureActDistStartMethod()));
+    b.Int("SecureActDistMethod_ID", ord(aAct.SecureActDistMethod()));
+    b.Text("SecureActDistYears", secureYearsText(aAct.SecureActDistYears()));
+    b.Flag("InheritedAnnualRMDs", aAct.InheritedAnnualRMDs());
+    b.Text("HasTransfer", db::DBBooleanText(aAct.HasTaxTransfer()));
+    b.Int("TransferStartAge", aAct.TaxTransferStartAge());
+    b.Int("TransferYears", aAct.TaxTransferYears());
+    b.Int("TransferMethod_Id", aAct.TaxTransferMethod());
+    b.Cash("TransferDollar", aAct.TaxTransferDollar());
+    b.Float("TransferBracket", aAct.TaxTransferBracket());
+    b.Float("TransferPreTransInc", aAct.TaxTransferPreTransIncrease());
+    b.Float("TransferDuringInc", aAct.TaxTransferTransIncrease());
+    b.Text("TargetAct", aAct.TaxTransferTargetInternalName());
+    b.Flag("ChangeContrib", aAct.ChangeContrib());
+    b.Int("LimitClass_Id", std::max(aAct.ContribLimitClassID(), 0));
+    b.Int("SavingsActType_ID", ord(aAct.SavingsActType()));
+    b.Text("AssociatedRothAct", aAct.AssociatedRothAct());
+    b.Int("DetailCustomize_Id", aAct.CustomContribChanges().ChangeMethodID());
+    b.Text("DetailCustomizeData", changesText);
+    b.Cash("PayoutDollar", aAct.TCashValueAccount::PayoutDollar());
+    b.Flag("UsesGlidePath", false);
+}
+
+// The contribution values of a savings row a result page's solution changes.
+template <class B> void bindContribValues(B& b, TSavingsAct& aAct)
+{
+    QString changesText;
+    aAct.CustomContribChanges().Events().SaveToString(aAct.CustomContribChanges().ChangeMethodID(), changesText);
+    b.Int("DepType", ord(aAct.DepType()));
+    if (aAct.DepType() == RDM::radmPercentOfPay)
+        b.Float("DepValue", aAct.DepPercent());
+    else
+        b.Cash("DepValue", aAct.DepDollar());
+    b.Int("DepIncMethod_Id", ord(aAct.DepositInc().Method()));
+    b.Cash("DepIncDollar", aAct.DepositInc().IncDollar());
+    b.Float("DepIncPercent", aAct.DepositInc().IncPercent());
+    b.Int("DetailCustomize_Id", aAct.CustomContribChanges().ChangeMethodID());
+    b.Text("DetailCustomizeData", changesText);
+}
+
+// The values of a known-income row.
+template <class B> void bindKnownIncome(B& b, const TKnownIncomeAct& aAct)
+{
+    b.Text("Knownsavigns_Name", aAct.Name());
+    b.Int("PayPerYear", aAct.PayPerYear());
+    b.Cash("PayValue", aAct.PayValue());
+    b.Float("GrowthPreRetire", aAct.GrowthPreRetire());
+    b.Float("GrowthPostRetire", aAct.GrowthPostRetire());
+    b.Text("CompoundGrowth", db::DBBooleanText(aAct.CompoundGrowth()));
+    b.Int("Starting_Id", ord(aAct.StartMethod()));
+    b.Float("Starting_Value", aAct.StartValue());
+    b.Int("Ending_Id", ord(aAct.EndMethod()));
+    b.Float("Ending_Value", aAct.EndValue());
+    b.Int("PreRetireIncome_Id", aAct.PreRetireIncome());
+    b.Float("SavePercent", aAct.SavePercent());
+    b.Int("ActOwner_Id", ord(aAct.Owner()));
+    b.Int("ReduceEvent_ID", ord(aAct.ReduceEvent()));
+    b.Float("ReducePercent", aAct.ReducePercent());
+}
+
+// The values of a lump-sum row (the tax columns it does not hold are written as none).
+template <class B> void bindLumpSum(B& b, const TLumpSumAct& aAct)
+{
+    b.Text("Fund_Name", aAct.Name());
+    b.Int("Trigger_Id", aAct.Trigger());
+    b.Float("Trigger_Value", aAct.TriggerValue());
+    b.Float("Growth", aAct.Growth());
+    b.Cash("DistValue", aAct.DistValue());
+    b.Text("MovePreRetireEventToStart", db::DBBooleanText(aAct.MovePreRetireEventToStart()));
+    for (const char* c : {"TaxMethod_Id", "TaxModel_Id", "TaxTierPriorityMethod_Id"})
+        b.Int(c, 0);
+    b.Float("TAxCostBasis", 0);
+}
 
 } // namespace
 
@@ -326,8 +441,6 @@ void TdmOtherActs::LoadFullSavingsAct(TDBTransaction& aTx, int aActID, TSavingsA
 
 int TdmOtherActs::writeFullSavings(TDBTransaction& aTx, TSavingsAct& aAct)
 {
-    QString changesText;
-    aAct.CustomContribChanges().Events().SaveToString(aAct.CustomContribChanges().ChangeMethodID(), changesText);
     QStringList columns = columnList(db::stored::TSavingsInfoInit::Fields());
     if (!FAdvanced)
         columns = without(columns, {S("ActActive")});
@@ -349,65 +462,7 @@ int TdmOtherActs::writeFullSavings(TDBTransaction& aTx, TSavingsAct& aAct)
     }
     Binder b{*q};
     b.Int("Savings_Id", key);
-    b.Int("ClientSpouse_Id", aAct.ClientSpouse());
-    b.Text("Fund_Name", aAct.Name());
-    if (FAdvanced)
-        b.Flag("ActActive", aAct.Active());
-    b.Cash("Balance", aAct.Balance());
-    b.Int("DepType", ord(aAct.DepType()));
-    if (aAct.DepType() == RDM::radmPercentOfPay)
-        b.Float("DepValue", aAct.DepPercent());
-    else
-        b.Cash("DepValue", aAct.DepDollar());
-    b.Int("DepPerYear", aAct.DepPerYear());
-    b.Float("MaxActBalanceCOLA", aAct.MaxActBalanceCOLA());
-    const TCashContribDepositInc& inc = aAct.DepositInc();
-    b.Int("DepIncMethod_Id", ord(inc.Method()));
-    b.Float("DepIncPercent", inc.IncPercent());
-    b.Cash("DepIncDollar", inc.IncDollar());
-    b.Int("ContribIncTermMethod_ID", ord(inc.IncLimitMethod()));
-    b.Float("DepIncTerm", inc.IncYears());
-    b.Float("ContribIncMaxInc", inc.MaxIncValue());
-    b.Float("DepIncPercentage", inc.IncPercentage());
-    b.Flag("ContribIncHasMaxContrib", inc.HasMaxContrib());
-    b.Float("ContribIncMax", inc.MaxContrib());
-    b.Float("PreRetireInt", aAct.PreRetireROR());
-    b.Float("PostRetireInt", aAct.TCashValueAccount::PayoutROR());
-    b.Int("DistMethod_Id", ord(aAct.StoredPayoutMethod()));
-    b.Int("AnnuityReduceMethod", ord(aAct.TCashValueAccount::AnnuityReduceMethod()));
-    b.Float("AnnuityReduceValue", aAct.TCashValueAccount::AnnuityReduceValue());
-    b.Int("AssetAlloc_Id", ord(aAct.TCashValueAccount::PayoutAssetAlloc()));
-    b.Int("TimeHorizon_Id", ord(aAct.TCashValueAccount::PayoutTimeHorz()));
-    b.Int("DistStartMethod_Id", ord(aAct.DistStartMethod()));
-    b.Float("DistStartValue", aAct.DistStartValue());
-    b.Float("PayoutPercent", aAct.TCashValueAccount::PayoutPercent());
-    for (const char* c : {"TaxMethod_Id", "TaxModel_Id", "TaxDistModel_Id", "TaxTierPriorityMethod_Id"})
-        b.Int(c, 0);
-    b.Float("TaxCostBasis", 0);
-    b.Float("TaxDistValue", 0);
-    b.Int("RMDMethod_Id", aAct.RMDMethod());
-    b.Int("YearInherited", aAct.RMDYearInherited());
-    b.Int("SecureActDistStartMethod_ID", ord(aAct.SecureActDistStartMethod()));
-    b.Int("SecureActDistMethod_ID", ord(aAct.SecureActDistMethod()));
-    b.Text("SecureActDistYears", secureYearsText(aAct.SecureActDistYears()));
-    b.Flag("InheritedAnnualRMDs", aAct.InheritedAnnualRMDs());
-    b.Text("HasTransfer", db::DBBooleanText(aAct.HasTaxTransfer()));
-    b.Int("TransferStartAge", aAct.TaxTransferStartAge());
-    b.Int("TransferYears", aAct.TaxTransferYears());
-    b.Int("TransferMethod_Id", aAct.TaxTransferMethod());
-    b.Cash("TransferDollar", aAct.TaxTransferDollar());
-    b.Float("TransferBracket", aAct.TaxTransferBracket());
-    b.Float("TransferPreTransInc", aAct.TaxTransferPreTransIncrease());
-    b.Float("TransferDuringInc", aAct.TaxTransferTransIncrease());
-    b.Text("TargetAct", aAct.TaxTransferTargetInternalName());
-    b.Flag("ChangeContrib", aAct.ChangeContrib());
-    b.Int("LimitClass_Id", std::max(aAct.ContribLimitClassID(), 0));
-    b.Int("SavingsActType_ID", ord(aAct.SavingsActType()));
-    b.Text("AssociatedRothAct", aAct.AssociatedRothAct());
-    b.Int("DetailCustomize_Id", aAct.CustomContribChanges().ChangeMethodID());
-    b.Text("DetailCustomizeData", changesText);
-    b.Cash("PayoutDollar", aAct.TCashValueAccount::PayoutDollar());
-    b.Flag("UsesGlidePath", false);
+    bindFullSavings(b, aAct, FAdvanced);
     q->Execute();
     return key;
 }
@@ -418,13 +473,8 @@ void TdmOtherActs::AddSavingsAct(int aClientID, TSavingsActs& aAccounts, const Q
     TSavingsAct* added = nullptr;
     RemoveOnFailure<TSavingsActs> undo{aAccounts};
     op.Run([&](TDBTransaction& tx) {
-        const int key = newKey("GEN_SAVINGS_ID");
-        TDBStatement q(tx.Connection(), &tx,
-                       db::TDBAccess::BuildInsert(S("SavingsInfo"), db::stored::TSavingsInfoInit::Fields() + S(",Savings_Id,Client_Id")));
-        db::stored::TSavingsInfoInit::Initialize(&q);
-        q.ParamByName(S("Savings_Id")).SetAsInteger(key);
-        q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
-        q.Execute();
+        const int key = NewActKey(TRetireClientActType::rcatSavings);
+        insertNewRow(tx, TRetireClientActType::rcatSavings, key, clientOr(aClientID));
         added = &aAccounts.AddAct(key);
         undo.key = key;
         added->SetName(aActName);
@@ -521,8 +571,6 @@ void TdmOtherActs::UpdateContribValues(TSavingsAct& aAct)
 {
     Operation op(*this, QStringLiteral("UpdateContribValues"), true);
     op.Run([&](TDBTransaction& tx) {
-        QString changesText;
-        aAct.CustomContribChanges().Events().SaveToString(aAct.CustomContribChanges().ChangeMethodID(), changesText);
         TDBStatement q(tx.Connection(), &tx,
                        db::TDBAccess::BuildUpdate(S("SavingsInfo"),
                                                   S("DepType,DepValue,DepIncMethod_Id,DepIncDollar,DepIncPercent,DetailCustomize_Id,"
@@ -530,16 +578,7 @@ void TdmOtherActs::UpdateContribValues(TSavingsAct& aAct)
                                                   S("Savings_Id=:Savings_Id")));
         Binder b{q};
         b.Int("Savings_Id", aAct.ActID());
-        b.Int("DepType", ord(aAct.DepType()));
-        if (aAct.DepType() == RDM::radmPercentOfPay)
-            b.Float("DepValue", aAct.DepPercent());
-        else
-            b.Cash("DepValue", aAct.DepDollar());
-        b.Int("DepIncMethod_Id", ord(aAct.DepositInc().Method()));
-        b.Cash("DepIncDollar", aAct.DepositInc().IncDollar());
-        b.Float("DepIncPercent", aAct.DepositInc().IncPercent());
-        b.Int("DetailCustomize_Id", aAct.CustomContribChanges().ChangeMethodID());
-        b.Text("DetailCustomizeData", changesText);
+        bindContribValues(b, aAct);
         q.Execute();
     });
 }
@@ -630,21 +669,7 @@ void TdmOtherActs::writeKnownIncome(TDBTransaction& aTx, TKnownIncomeAct& aAct)
     db::stored::TKnownIncomeInfoInit::Initialize(&q);
     Binder b{q};
     b.Int("KnownIncome_Id", aAct.ActID());
-    b.Text("Knownsavigns_Name", aAct.Name());
-    b.Int("PayPerYear", aAct.PayPerYear());
-    b.Cash("PayValue", aAct.PayValue());
-    b.Float("GrowthPreRetire", aAct.GrowthPreRetire());
-    b.Float("GrowthPostRetire", aAct.GrowthPostRetire());
-    b.Text("CompoundGrowth", db::DBBooleanText(aAct.CompoundGrowth()));
-    b.Int("Starting_Id", ord(aAct.StartMethod()));
-    b.Float("Starting_Value", aAct.StartValue());
-    b.Int("Ending_Id", ord(aAct.EndMethod()));
-    b.Float("Ending_Value", aAct.EndValue());
-    b.Int("PreRetireIncome_Id", aAct.PreRetireIncome());
-    b.Float("SavePercent", aAct.SavePercent());
-    b.Int("ActOwner_Id", ord(aAct.Owner()));
-    b.Int("ReduceEvent_ID", ord(aAct.ReduceEvent()));
-    b.Float("ReducePercent", aAct.ReducePercent());
+    bindKnownIncome(b, aAct);
     q.Execute();
 }
 
@@ -654,14 +679,8 @@ void TdmOtherActs::AddKnownIncomeAct(int aClientID, TKnownIncomeActs& aAccounts,
     RemoveOnFailure<TKnownIncomeActs> undo{aAccounts};
     int added = 0;
     op.Run([&](TDBTransaction& tx) {
-        const int key = newKey("GEN_KNOWNINCOME_ID");
-        TDBStatement q(
-            tx.Connection(), &tx,
-            db::TDBAccess::BuildInsert(S("KnownIncomeInfo"), db::stored::TKnownIncomeInfoInit::Fields() + S(",KnownIncome_Id,Client_Id")));
-        db::stored::TKnownIncomeInfoInit::Initialize(&q);
-        q.ParamByName(S("KnownIncome_Id")).SetAsInteger(key);
-        q.ParamByName(S("Client_Id")).SetAsInteger(clientOr(aClientID));
-        q.Execute();
+        const int key = NewActKey(TRetireClientActType::rcatKnownIncome);
+        insertNewRow(tx, TRetireClientActType::rcatKnownIncome, key, clientOr(aClientID));
         TKnownIncomeAct& a = aAccounts.AddAct(key);
         undo.key = added = key;
         a.SetName(aActName);
@@ -722,15 +741,7 @@ void TdmOtherActs::writeLumpSum(TDBTransaction& aTx, TLumpSumAct& aAct)
                    db::TDBAccess::BuildUpdate(S("CashInfusionInfo"), S(kLumpSumUpdateColumns), S("CashInfusion_Id=:CashInfusion_Id")));
     Binder b{q};
     b.Int("CashInfusion_Id", aAct.ActID());
-    b.Text("Fund_Name", aAct.Name());
-    b.Int("Trigger_Id", aAct.Trigger());
-    b.Float("Trigger_Value", aAct.TriggerValue());
-    b.Float("Growth", aAct.Growth());
-    b.Cash("DistValue", aAct.DistValue());
-    b.Text("MovePreRetireEventToStart", db::DBBooleanText(aAct.MovePreRetireEventToStart()));
-    for (const char* c : {"TaxMethod_Id", "TaxModel_Id", "TaxTierPriorityMethod_Id"})
-        b.Int(c, 0);
-    b.Float("TAxCostBasis", 0);
+    bindLumpSum(b, aAct);
     q.Execute();
 }
 
@@ -740,20 +751,8 @@ void TdmOtherActs::AddLumpSumAct(int aClientID, TLumpSumActs& aAccounts, const Q
     RemoveOnFailure<TLumpSumActs> undo{aAccounts};
     int added = 0;
     op.Run([&](TDBTransaction& tx) {
-        const int key = newKey("GEN_CASHINFUSION_ID");
-        TDBStatement q(tx.Connection(), &tx,
-                       db::TDBAccess::BuildInsert(S("CashInfusionInfo"), S(kLumpSumColumns) + S(",Client_Id,CashInfusion_Id")));
-        Binder b{q};
-        b.Int("Client_Id", clientOr(aClientID));
-        b.Int("CashInfusion_Id", key);
-        b.Text("Fund_Name", QString());
-        for (const char* c : {"Trigger_Id", "TaxMethod_Id", "TaxModel_Id", "TaxTierPriorityMethod_Id", "DistAssetType_Id", "DistMethod_Id"})
-            b.Int(c, 0);
-        for (const char* c : {"Trigger_Value", "Growth", "DistValue", "TAxCostBasis"})
-            b.Float(c, 0);
-        b.Text("MovePreRetireEventToStart", db::DBBooleanText(false));
-        b.Text("DistActUniqueName", QString());
-        q.Execute();
+        const int key = NewActKey(TRetireClientActType::rcatLumpSum);
+        insertNewRow(tx, TRetireClientActType::rcatLumpSum, key, clientOr(aClientID));
         TLumpSumAct& a = aAccounts.AddAct(key);
         undo.key = added = key;
         a.SetName(aActName);
@@ -770,6 +769,151 @@ void TdmOtherActs::UpdateLumpSumAct(TLumpSumAct& aAct)
 }
 
 void TdmOtherActs::DeleteLumpSumAct(int aActID) { deleteRow("CashInfusionInfo", "CashInfusion_Id", aActID, S("DeleteLumpSumAct")); }
+
+// --- edits kept until the client is saved ---------------------------------------------------
+
+namespace {
+
+struct ActTable {
+    const char* table;
+    const char* key;
+    const char* generator;
+};
+
+ActTable actTable(TRetireClientActType aType)
+{
+    switch (aType) {
+    case TRetireClientActType::rcatSavings: return {"SavingsInfo", "Savings_Id", "GEN_SAVINGS_ID"};
+    case TRetireClientActType::rcatKnownIncome: return {"KnownIncomeInfo", "KnownIncome_Id", "GEN_KNOWNINCOME_ID"};
+    case TRetireClientActType::rcatLumpSum: break;
+    }
+    return {"CashInfusionInfo", "CashInfusion_Id", "GEN_CASHINFUSION_ID"};
+}
+
+// Only the columns an update of the row writes.
+TActRow onlyColumns(TActRow aRow, const QStringList& aColumns)
+{
+    for (auto it = aRow.begin(); it != aRow.end();)
+        it = aColumns.contains(it->first, Qt::CaseInsensitive) ? std::next(it) : aRow.erase(it);
+    return aRow;
+}
+
+bool rowExists(TDBTransaction& aTx, const ActTable& aTable, int aID)
+{
+    TDBStatement q(aTx.Connection(), &aTx, QStringLiteral("select %1 from %2 where %1=:id").arg(S(aTable.key), S(aTable.table)));
+    q.ParamByName(S("id")).SetAsInteger(aID);
+    q.First();
+    return !q.Eof();
+}
+
+} // namespace
+
+int TdmOtherActs::NewActKey(TRetireClientActType aType) { return newKey(actTable(aType).generator); }
+
+void TdmOtherActs::insertNewRow(TDBTransaction& aTx, TRetireClientActType aType, int aKey, int aClientID)
+{
+    switch (aType) {
+    case TRetireClientActType::rcatSavings: {
+        TDBStatement q(aTx.Connection(), &aTx,
+                       db::TDBAccess::BuildInsert(S("SavingsInfo"), db::stored::TSavingsInfoInit::Fields() + S(",Savings_Id,Client_Id")));
+        db::stored::TSavingsInfoInit::Initialize(&q);
+        q.ParamByName(S("Savings_Id")).SetAsInteger(aKey);
+        q.ParamByName(S("Client_Id")).SetAsInteger(aClientID);
+        q.Execute();
+        return;
+    }
+    case TRetireClientActType::rcatKnownIncome: {
+        TDBStatement q(
+            aTx.Connection(), &aTx,
+            db::TDBAccess::BuildInsert(S("KnownIncomeInfo"), db::stored::TKnownIncomeInfoInit::Fields() + S(",KnownIncome_Id,Client_Id")));
+        db::stored::TKnownIncomeInfoInit::Initialize(&q);
+        q.ParamByName(S("KnownIncome_Id")).SetAsInteger(aKey);
+        q.ParamByName(S("Client_Id")).SetAsInteger(aClientID);
+        q.Execute();
+        return;
+    }
+    case TRetireClientActType::rcatLumpSum: {
+        TDBStatement q(aTx.Connection(), &aTx,
+                       db::TDBAccess::BuildInsert(S("CashInfusionInfo"), S(kLumpSumColumns) + S(",Client_Id,CashInfusion_Id")));
+        Binder b{q};
+        b.Int("Client_Id", aClientID);
+        b.Int("CashInfusion_Id", aKey);
+        b.Text("Fund_Name", QString());
+        for (const char* c : {"Trigger_Id", "TaxMethod_Id", "TaxModel_Id", "TaxTierPriorityMethod_Id", "DistAssetType_Id", "DistMethod_Id"})
+            b.Int(c, 0);
+        for (const char* c : {"Trigger_Value", "Growth", "DistValue", "TAxCostBasis"})
+            b.Float(c, 0);
+        b.Text("MovePreRetireEventToStart", db::DBBooleanText(false));
+        b.Text("DistActUniqueName", QString());
+        q.Execute();
+        return;
+    }
+    }
+}
+
+TActRow TdmOtherActs::FullSavingsRow(TSavingsAct& aAct) const
+{
+    TActRow row;
+    RowBinder b{row};
+    bindFullSavings(b, aAct, FAdvanced);
+    QStringList columns = without(columnList(db::stored::TSavingsInfoInit::Fields()), notHeldSavingsColumns());
+    if (!FAdvanced)
+        columns = without(columns, {S("ActActive")});
+    return onlyColumns(row, columns);
+}
+
+TActRow TdmOtherActs::ContribValuesRow(TSavingsAct& aAct) const
+{
+    TActRow row;
+    RowBinder b{row};
+    bindContribValues(b, aAct);
+    return row;
+}
+
+TActRow TdmOtherActs::KnownIncomeRow(const TKnownIncomeAct& aAct) const
+{
+    TActRow row;
+    RowBinder b{row};
+    bindKnownIncome(b, aAct);
+    return onlyColumns(row, columnList(db::stored::TKnownIncomeInfoInit::Fields()));
+}
+
+TActRow TdmOtherActs::LumpSumRow(const TLumpSumAct& aAct) const
+{
+    TActRow row;
+    RowBinder b{row};
+    bindLumpSum(b, aAct);
+    return onlyColumns(row, columnList(S(kLumpSumUpdateColumns)));
+}
+
+void TdmOtherActs::WriteActRows(TRetireClientActType aType, const TActRowEdits& aEdits)
+{
+    if (aEdits.Empty())
+        return;
+    const ActTable t = actTable(aType);
+    Operation op(*this, QStringLiteral("WriteActRows"), true);
+    op.Run([&](TDBTransaction& tx) {
+        for (int id : aEdits.Deleted)
+            db_.DeleteRecord(&tx, S(t.table), S(t.key), id);
+        for (int id : aEdits.Inserted)
+            if (!rowExists(tx, t, id))
+                insertNewRow(tx, aType, id, clientOr(0));
+        for (const auto& [id, row] : aEdits.Rows) {
+            if (row.empty() || aEdits.Deleted.contains(id))
+                continue;
+            QStringList columns;
+            for (const auto& entry : row)
+                columns << entry.first;
+            TDBStatement q(tx.Connection(), &tx,
+                           db::TDBAccess::BuildUpdate(S(t.table), columns.join(QLatin1Char(',')), S(t.key) + S("=:") + S(t.key)));
+            StatementSink sink{q};
+            for (const auto& [column, value] : row)
+                sink.put(column, value);
+            q.ParamByName(S(t.key)).SetAsInteger(id);
+            q.Execute();
+        }
+    });
+}
 
 // --- names -------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/errors.h"
+#include "core/variant.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -13,7 +14,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace qarn::db {
@@ -54,6 +57,18 @@ public:
 
 private:
     std::vector<std::unique_ptr<TClientRetireactInfo>> items_;
+};
+
+// The values of an account's row by column, as the store writes them.
+using TActRow = std::map<QString, core::Variant>;
+
+// What a window changed of one kind of account since the client was saved, written when it is
+// saved: the rows of new accounts, the values written into rows, the rows of deleted accounts.
+struct TActRowEdits {
+    std::set<int> Inserted;
+    std::map<int, TActRow> Rows;
+    std::set<int> Deleted;
+    bool Empty() const { return Inserted.empty() && Rows.empty() && Deleted.empty(); }
 };
 
 // A load or save of other accounts failed; nothing of the operation was kept.
@@ -99,6 +114,19 @@ public:
     void UpdateLumpSumAct(TLumpSumAct& aAct);
     void DeleteLumpSumAct(int aActID);
 
+    // --- edits kept until the client is saved ---
+    // A key for a new account of the kind; no row is written.
+    int NewActKey(TRetireClientActType aType);
+    // The values an update writes of the account (the savings row: as the gap analysis keeps it;
+    // ContribValuesRow: only its contributions).
+    TActRow FullSavingsRow(TSavingsAct& aAct) const;
+    TActRow ContribValuesRow(TSavingsAct& aAct) const;
+    TActRow KnownIncomeRow(const TKnownIncomeAct& aAct) const;
+    TActRow LumpSumRow(const TLumpSumAct& aAct) const;
+    // Writes the edits of a kind in one operation: the deleted rows go, the new accounts' rows are
+    // made (once: a row that exists stays), then the values are written into their rows.
+    void WriteActRows(TRetireClientActType aType, const TActRowEdits& aEdits);
+
     // Appends one entry per other account of the active client (all kinds for an empty set).
     void GetClientActNames(TClientRetireActInfoList& aActs, const TRetireClientActTypeSet& aTypes);
 
@@ -112,6 +140,8 @@ private:
     void writeKnownIncome(db::TDBTransaction& aTx, TKnownIncomeAct& aAct);
     void writeLumpSum(db::TDBTransaction& aTx, TLumpSumAct& aAct);
     void deleteRow(const char* aTable, const char* aKey, int aID, const QString& aWhat);
+    // A row with the defaults of a new account of the kind.
+    void insertNewRow(db::TDBTransaction& aTx, TRetireClientActType aType, int aKey, int aClientID);
 
     db::TDBAccess& db_;
     std::function<int()> activeClientID_;

@@ -44,6 +44,8 @@ template <std::size_t N> QStringList knownIncomeTexts(const char* const (&aTexts
     return t;
 }
 
+constexpr auto kKnownIncome = engine::TRetireClientActType::rcatKnownIncome;
+
 } // namespace
 
 TframeBaseCFEClass TframeRetireKnownCashFlows::ClassInfo()
@@ -54,6 +56,7 @@ TframeBaseCFEClass TframeRetireKnownCashFlows::ClassInfo()
         c.ClassCaption = QStringLiteral("Known Income");
         c.ClassPageOrder = 200;
         c.LoadAccounts = [](TdmFedPenData& d, engine::TRetireCalcs& rc) {
+            rc.KnownIncomeActs().Clear();
             d.OtherActs().LoadKnownIncomeActs(0, rc.KnownIncomeActs(), rc.HasSpouse());
         };
         c.GetEditorActs = [](engine::TRetireCalcs& rc) -> std::unique_ptr<TOtherActsListAccess> {
@@ -285,20 +288,24 @@ void TframeRetireKnownCashFlows::SaveChanges()
     if (!act)
         return;
     assignControlsToAct(*act);
-    FPenData.OtherActs().UpdateKnownIncomeAct(*act);
+    FPenData.OtherActsEdits().Changed(kKnownIncome, act->ActID(), FPenData.OtherActs().KnownIncomeRow(*act));
 }
 
 void TframeRetireKnownCashFlows::AddAccount()
 {
-    int id = 0;
-    FPenData.OtherActs().AddKnownIncomeAct(0, FRetireCalcs.KnownIncomeActs(), GetNewAccountName(), id);
+    // The row is written when the client is saved.
+    const QString name = GetNewAccountName();
+    engine::TKnownIncomeAct& act = FRetireCalcs.KnownIncomeActs().AddAct(FPenData.OtherActs().NewActKey(kKnownIncome));
+    act.SetName(name);
+    const int id = act.ActID();
+    FPenData.OtherActsEdits().Added(kKnownIncome, id, FPenData.OtherActs().KnownIncomeRow(act));
     DoAccountListChanged(id);
     FocusedActNameEditor();
 }
 
 void TframeRetireKnownCashFlows::DeleteAccount(int aActID)
 {
-    FPenData.OtherActs().DeleteKnownIncomeAct(aActID);
+    FPenData.OtherActsEdits().Deleted(kKnownIncome, aActID);
     FRetireCalcs.KnownIncomeActs().RemoveByID(aActID);
     if (aActID == FAccountID)
         assignActToControls(nullptr);

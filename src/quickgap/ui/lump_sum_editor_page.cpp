@@ -27,6 +27,8 @@ QStringList lumpSumTriggerTexts()
     return t;
 }
 
+constexpr auto kLumpSum = engine::TRetireClientActType::rcatLumpSum;
+
 } // namespace
 
 TframeBaseCFEClass TframeRetireLumpSum::ClassInfo()
@@ -36,7 +38,10 @@ TframeBaseCFEClass TframeRetireLumpSum::ClassInfo()
         c.ClassName = QStringLiteral("TframeRetireLumpSum");
         c.ClassCaption = QStringLiteral("Lump Sum");
         c.ClassPageOrder = 300;
-        c.LoadAccounts = [](TdmFedPenData& d, engine::TRetireCalcs& rc) { d.OtherActs().LoadLumpSumActs(0, rc.LumpSumActs()); };
+        c.LoadAccounts = [](TdmFedPenData& d, engine::TRetireCalcs& rc) {
+            rc.LumpSumActs().Clear();
+            d.OtherActs().LoadLumpSumActs(0, rc.LumpSumActs());
+        };
         c.GetEditorActs = [](engine::TRetireCalcs& rc) -> std::unique_ptr<TOtherActsListAccess> {
             return std::make_unique<TOtherActsListOf<engine::TLumpSumAct>>(rc.LumpSumActs());
         };
@@ -176,21 +181,25 @@ void TframeRetireLumpSum::SaveChanges()
     if (!act)
         return;
     assignControlsToAct(*act);
-    FPenData.OtherActs().UpdateLumpSumAct(*act);
+    FPenData.OtherActsEdits().Changed(kLumpSum, act->ActID(), FPenData.OtherActs().LumpSumRow(*act));
     DoUpdateActFooters();
 }
 
 void TframeRetireLumpSum::AddAccount()
 {
-    int id = 0;
-    FPenData.OtherActs().AddLumpSumAct(0, FRetireCalcs.LumpSumActs(), GetNewAccountName(), id);
+    // The row is written when the client is saved.
+    const QString name = GetNewAccountName();
+    engine::TLumpSumAct& act = FRetireCalcs.LumpSumActs().AddAct(FPenData.OtherActs().NewActKey(kLumpSum));
+    act.SetName(name);
+    const int id = act.ActID();
+    FPenData.OtherActsEdits().Added(kLumpSum, id, FPenData.OtherActs().LumpSumRow(act));
     DoAccountListChanged(id);
     FocusedActNameEditor();
 }
 
 void TframeRetireLumpSum::DeleteAccount(int aActID)
 {
-    FPenData.OtherActs().DeleteLumpSumAct(aActID);
+    FPenData.OtherActsEdits().Deleted(kLumpSum, aActID);
     FRetireCalcs.LumpSumActs().RemoveByID(aActID);
     if (aActID == FAccountID)
         assignActToControls(nullptr);

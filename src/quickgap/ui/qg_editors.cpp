@@ -20,6 +20,13 @@ QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDeci
     return e;
 }
 
+void SetPayoutRateDisplay(QDoubleSpinBox* aEditor, bool aAnnuity)
+{
+    aEditor->setDecimals(aAnnuity ? 2 : 4);
+    aEditor->setPrefix(aAnnuity ? QStringLiteral("$") : QString());
+    aEditor->setSuffix(aAnnuity ? QString() : QStringLiteral("%"));
+}
+
 QSpinBox* MakeSpinEdit(QWidget* aParent, const QString& aName, int aMin, int aMax, int aWidth)
 {
     auto* e = new QSpinBox(aParent);

@@ -16,6 +16,9 @@ namespace qarn::quickgap {
 // A number with a prefix or suffix ("$", "%") and a fixed number of decimals.
 QDoubleSpinBox* MakeNumberEdit(QWidget* aParent, const QString& aName, int aDecimals, double aMin, double aMax, const QString& aPrefix,
                                const QString& aSuffix, int aWidth);
+// A payout rate as its method reads it: an annuity's in dollars a month per $1,000 of balance,
+// with two decimals ("$8.00"), any other a percent with four ("8.0000%").
+void SetPayoutRateDisplay(QDoubleSpinBox* aEditor, bool aAnnuity);
 QSpinBox* MakeSpinEdit(QWidget* aParent, const QString& aName, int aMin, int aMax, int aWidth);
 // Items take the values aFirstValue, aFirstValue + 1, ... unless aValues is given.
 QComboBox* MakeListEdit(QWidget* aParent, const QString& aName, const QStringList& aTexts, int aFirstValue = 0,

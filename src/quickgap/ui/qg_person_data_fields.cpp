@@ -1659,7 +1659,7 @@ void TQGPersonDataFields::UpdateControls()
     setRow(icbActPayoutMethod, v.PayoutMethod);
     setRow(curActPayoutROR, v.PayoutROR);
     setCaption(curActPayoutROR, v.PayoutRORCaption);
-    curActPayoutROR->setDecimals(v.PayoutRORDecimals);
+    SetPayoutRateDisplay(curActPayoutROR, v.PayoutRORInDollars);
     curActPayoutROR->setMaximum(v.PayoutRORMax);
     setRow(icbAnnuityReduceMethod, v.AnnuityReduceMethod);
     setRow(curAnnuityReduceValue, v.AnnuityReduceValue);

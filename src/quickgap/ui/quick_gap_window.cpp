@@ -556,6 +556,8 @@ void TfrmQuickGap::LoadClient(bool& aContinue)
     aContinue = true;
     ++FLoading;
     FframeOtherActs->BeginUpdate();
+    // What is loaded is what is stored: edits kept for the client shown before are void.
+    FdmPensionData->ClearOtherActsEdits();
     try {
         FdmPensionData->LoadClient();
         if (FMaster.PersonID(TClientSpouse::csClient) <= 0)
@@ -629,6 +631,35 @@ void TfrmQuickGap::SaveClient()
     for (TfrmDBCalcBaseFrame* page : FCalcPages)
         page->SaveData();
     FdmPensionData->SaveClient();
+}
+
+void TfrmQuickGap::ClearDataChangeFlag()
+{
+    FDataChanged = false;
+    FdmPensionData->ClearOtherActsEdits();
+}
+
+void TfrmQuickGap::CancelDataChanges()
+{
+    if (!FdmPensionData->OtherActsEdits().Any())
+        return;
+    FdmPensionData->ClearOtherActsEdits();
+    ++FLoading;
+    FframeOtherActs->BeginUpdate();
+    try {
+        for (TframeBaseCFEClass c : CashFlowEditorClasses())
+            FframeOtherActs->LoadAccounts(c);
+    } catch (...) {
+        FframeOtherActs->EndUpdate();
+        --FLoading;
+        throw;
+    }
+    FframeOtherActs->EndUpdate();
+    --FLoading;
+    AssignFromEditors();
+    FRetireCalcs->RetireValues().Invalidate();
+    UpdateControls();
+    FframeOtherActs->UpdateControls();
 }
 
 bool TfrmQuickGap::DataChanged() const

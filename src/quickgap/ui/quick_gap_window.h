@@ -48,7 +48,9 @@ public:
     void LoadClient(bool& aContinue) override;
     void SaveClient() override;
     bool DataChanged() const override;
-    void ClearDataChangeFlag() override { FDataChanged = false; }
+    void ClearDataChangeFlag() override;
+    // Declined: the other accounts go back to what is stored (nothing of their edits was written).
+    void CancelDataChanges() override;
     void SetupDataChanged(const core::TSetupChangedDataSet& aChanged) override;
     void CustomPlansChanged() override;
     void PensionPlanListChanged() override;

@@ -43,6 +43,7 @@ using plans::TRetirePayoutMethod;
 using plans::TSavingsDistStartMethods;
 
 constexpr int kInheritedRMD = 2;
+constexpr auto kSavings = engine::TRetireClientActType::rcatSavings;
 
 plans::TRetirePayoutMethodSet savingsAvailablePayoutMethods()
 {
@@ -72,7 +73,10 @@ TframeBaseCFEClass TframePenCashFlowSavings::ClassInfo()
         c.ClassName = QStringLiteral("TframePenCashFlowSavings");
         c.ClassCaption = QStringLiteral("Retirement Investments");
         c.ClassPageOrder = 100;
-        c.LoadAccounts = [](TdmFedPenData& d, engine::TRetireCalcs& rc) { d.OtherActs().LoadFullSavingsActs(0, rc.SavingsActs()); };
+        c.LoadAccounts = [](TdmFedPenData& d, engine::TRetireCalcs& rc) {
+            rc.SavingsActs().Clear();
+            d.OtherActs().LoadFullSavingsActs(0, rc.SavingsActs());
+        };
         c.GetEditorActs = [](engine::TRetireCalcs& rc) -> std::unique_ptr<TOtherActsListAccess> {
             return std::make_unique<TSavingsActsListAccess>(rc.SavingsActs());
         };
@@ -213,6 +217,8 @@ TframePenCashFlowSavings::TframePenCashFlowSavings(QWidget* aOwner, engine::TRet
     btnAccumGrid->setText(QStringLiteral("Accumulation &Grid..."));
     btnAccumGrid->setToolTip(QStringLiteral("The account year by year or item by item: contributions, interest and balances"));
     connect(btnAccumGrid, &QToolButton::clicked, this, [this] { ShowActAccumGrid(); });
+    // A tool for checking the calculation, as the debug menu is.
+    btnAccumGrid->setVisible(core::TQARNBaseForm::DebugMode());
     retireValueLayout->addWidget(btnAccumGrid);
     retireValueLayout->addStretch();
     FDistForm->addRow(CaptionLabel(QStringLiteral("Estimated Value at Retirement"), lgRetireDist), retireValueRow);
@@ -566,22 +572,26 @@ void TframePenCashFlowSavings::SaveChanges()
         return;
     // The row keeps what the adviser entered; the projection calculates with the settings' defaults.
     assignControlsToAct(*act, true);
-    FPenData.OtherActs().UpdateFullSavingsAct(*act);
+    FPenData.OtherActsEdits().Changed(kSavings, act->ActID(), FPenData.OtherActs().FullSavingsRow(*act));
     assignControlsToAct(*act, false);
     DoUpdateActFooters();
 }
 
 void TframePenCashFlowSavings::AddAccount()
 {
-    int id = 0;
-    FPenData.OtherActs().AddSavingsAct(0, FRetireCalcs.SavingsActs(), GetNewAccountName(), id);
+    // The row is written when the client is saved.
+    const QString name = GetNewAccountName();
+    engine::TSavingsAct& act = FRetireCalcs.SavingsActs().AddAct(FPenData.OtherActs().NewActKey(kSavings));
+    act.SetName(name);
+    const int id = act.ActID();
+    FPenData.OtherActsEdits().Added(kSavings, id, FPenData.OtherActs().FullSavingsRow(act));
     DoAccountListChanged(id);
     FocusedActNameEditor();
 }
 
 void TframePenCashFlowSavings::DeleteAccount(int aActID)
 {
-    FPenData.OtherActs().DeleteSavingsAct(aActID);
+    FPenData.OtherActsEdits().Deleted(kSavings, aActID);
     FRetireCalcs.SavingsActs().Delete(aActID);
     if (aActID == FAccountID)
         assignActToControls(nullptr);
@@ -704,7 +714,7 @@ void TframePenCashFlowSavings::UpdateControls()
         updateSecureActGrid();
 
     const bool actAnnuitize = a->StoredPayoutMethod() == TRetirePayoutMethod::rpmAnnuitize;
-    curPayoutROR->setDecimals(actAnnuitize ? 2 : 4);
+    SetPayoutRateDisplay(curPayoutROR, actAnnuitize);
     curPayoutROR->setRange(0, actAnnuitize ? 50 : 12);
     FDistForm->setRowVisible(icbPayoutMethod, !FSettings.UseDefaultPayoutMethod);
     FDistForm->setRowVisible(lblPayoutMethodValue, FSettings.UseDefaultPayoutMethod);
@@ -748,7 +758,7 @@ void TframePenCashFlowSavings::SetupDataChanged(const core::TSetupChangedDataSet
     for (engine::TSavingsAct* a : FRetireCalcs.SavingsActs())
         if (!available.Contains(a->StoredPayoutMethod())) {
             a->SetPayoutMethod(savingsGapPayoutMethod());
-            FPenData.OtherActs().UpdateFullSavingsAct(*a);
+            FPenData.OtherActsEdits().Changed(kSavings, a->ActID(), FPenData.OtherActs().FullSavingsRow(*a));
             changed = true;
         }
     ++FLoading;
@@ -765,7 +775,7 @@ void TframePenCashFlowSavings::AssignToEditors(bool aAssignAll, TOtherActsSoluti
     for (engine::TSavingsAct* a : FRetireCalcs.SavingsActs())
         if (a->UniqueName().compare(aActUniqueName, Qt::CaseInsensitive) == 0) {
             if (aAssignAll || aDataTypes.Contains(plans::TRetireSavingsSolution::cvDCAccumROR)) {
-                FPenData.OtherActs().UpdateContribValues(*a);
+                FPenData.OtherActsEdits().Changed(kSavings, a->ActID(), FPenData.OtherActs().ContribValuesRow(*a));
                 if (a->ActID() == FAccountID)
                     LoadAccount(FAccountID);
             }

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "db/db_access.h"
+#include "db/stored/savings_info_init.h"
 #include "engine/retire_act_mgr.h"
 #include "engine/retire_person_base.h"
 #include "settings/config_registry.h"
@@ -356,4 +357,70 @@ TEST_F(OtherActsStore, AccountsLoadInTheOrderTheyWereAdded)
     ASSERT_EQ(names.Count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(names.Items(i).ID(), added[static_cast<std::size_t>(i)]);
+}
+
+// Edits kept until the client is saved: a new account's row is made once however often the save
+// runs (a failed save runs again), holds what an account added at once holds, and values written
+// into a row leave its other columns as another writer left them.
+TEST_F(OtherActsStore, KeptEditsMakeEachRowOnceAndWriteOnlyTheirColumns)
+{
+    TdmOtherActs s = store(false);
+    TSavingsActs acts{&mgr};
+    int direct = 0;
+    s.AddSavingsAct(0, acts, QStringLiteral("Brokerage"), direct);
+    TSavingsAct& kept = acts.AddAct(s.NewActKey(TRetireClientActType::rcatSavings));
+    kept.SetName(QStringLiteral("Brokerage"));
+    TActRowEdits edits;
+    edits.Inserted.insert(kept.ActID());
+    edits.Rows[kept.ActID()] = s.FullSavingsRow(kept);
+    s.WriteActRows(TRetireClientActType::rcatSavings, edits);
+    s.WriteActRows(TRetireClientActType::rcatSavings, edits);
+    EXPECT_EQ(QueryInt(*db, QStringLiteral("select count(*) from SavingsInfo where Savings_Id = %1").arg(kept.ActID())), 1);
+    QStringList columns;
+    for (const QString& f : qarn::db::stored::TSavingsInfoInit::Fields().split(QLatin1Char(',')))
+        columns << QStringLiteral("coalesce(cast(%1 as varchar(2000)), '-')").arg(f.trimmed());
+    const auto row = [&](int aID) {
+        return QueryText(*db, QStringLiteral("select %1 || '|' || Client_Id from SavingsInfo where Savings_Id = %2")
+                                  .arg(columns.join(QStringLiteral(" || '|' || ")))
+                                  .arg(aID));
+    };
+    ASSERT_GT(row(direct).count(QLatin1Char('|')), 40) << row(direct).toStdString();
+    EXPECT_EQ(row(kept.ActID()), row(direct)) << "as an account added at once";
+
+    // Another writer's balance stays when only the contributions are written.
+    Exec(*db, QStringLiteral("update SavingsInfo set Balance = 777 where Savings_Id = %1").arg(kept.ActID()));
+    kept.SetDepDollar(D(250));
+    TActRowEdits contrib;
+    contrib.Rows[kept.ActID()] = s.ContribValuesRow(kept);
+    s.WriteActRows(TRetireClientActType::rcatSavings, contrib);
+    EXPECT_EQ(QueryInt(*db, QStringLiteral("select cast(Balance as integer) from SavingsInfo where Savings_Id = %1").arg(kept.ActID())),
+              777);
+    EXPECT_EQ(QueryInt(*db, QStringLiteral("select cast(DepValue as integer) from SavingsInfo where Savings_Id = %1").arg(kept.ActID())),
+              250);
+
+    // Values of an account whose row is gone make no row; a deleted account's row goes.
+    TActRowEdits gone;
+    gone.Rows[999999] = s.FullSavingsRow(kept);
+    gone.Deleted.insert(kept.ActID());
+    s.WriteActRows(TRetireClientActType::rcatSavings, gone);
+    EXPECT_EQ(count("SavingsInfo"), 1);
+    EXPECT_EQ(QueryInt(*db, QStringLiteral("select Savings_Id from SavingsInfo")), direct);
+
+    // Known incomes and lump sums the same way.
+    TKnownIncomeActs incomes{&mgr};
+    TKnownIncomeAct& income = incomes.AddAct(s.NewActKey(TRetireClientActType::rcatKnownIncome));
+    income.SetName(QStringLiteral("Rental"));
+    income.SetPayValue(D(1200));
+    TLumpSumActs lumps{&mgr};
+    TLumpSumAct& lump = lumps.AddAct(s.NewActKey(TRetireClientActType::rcatLumpSum));
+    lump.SetName(QStringLiteral("House Sale"));
+    lump.SetDistValue(D(90000));
+    for (int round = 0; round < 2; ++round) {
+        s.WriteActRows(TRetireClientActType::rcatKnownIncome, {{income.ActID()}, {{income.ActID(), s.KnownIncomeRow(income)}}, {}});
+        s.WriteActRows(TRetireClientActType::rcatLumpSum, {{lump.ActID()}, {{lump.ActID(), s.LumpSumRow(lump)}}, {}});
+    }
+    EXPECT_EQ(QueryText(*db, QStringLiteral("select list(Knownsavigns_Name || '=' || cast(PayValue as integer)) from KnownIncomeInfo")),
+              QStringLiteral("Rental=1200"));
+    EXPECT_EQ(QueryText(*db, QStringLiteral("select list(Fund_Name || '=' || cast(DistValue as integer)) from CashInfusionInfo")),
+              QStringLiteral("House Sale=90000"));
 }

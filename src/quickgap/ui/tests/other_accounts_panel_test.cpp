@@ -107,6 +107,9 @@ TEST_F(OtherAccountsPanelTest, AddRenameAndDeleteAccounts)
     EXPECT_EQ(lump.AccountID(), act->ActID());
     EXPECT_EQ(k.Group->Caption(), QStringLiteral("Lump Sum (1)"));
     EXPECT_TRUE(k.Group->Expanded());
+    EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 0)
+        << "stored with the client";
+    w->SaveClient();
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 1);
 
     QString shown;
@@ -116,6 +119,7 @@ TEST_F(OtherAccountsPanelTest, AddRenameAndDeleteAccounts)
     EXPECT_EQ(lump.ActNameEditor()->text(), QStringLiteral("House Sale")) << "the name is shown trimmed";
     EXPECT_EQ(act->Name(), QStringLiteral("House Sale"));
     EXPECT_EQ(k.List->Grid()->item(0)->text(), QStringLiteral("House Sale"));
+    w->SaveClient();
     EXPECT_EQ(testsupport::QueryText(file.Access(),
                                      QStringLiteral("select Fund_Name from CashInfusionInfo where CashInfusion_ID = %1").arg(act->ActID())),
               QStringLiteral("House Sale"));
@@ -159,14 +163,15 @@ TEST_F(OtherAccountsPanelTest, AddRenameAndDeleteAccounts)
     k.List->DeleteClicked();
     settle();
     EXPECT_EQ(w->RetireCalcs().LumpSumActs().Count(), 1);
+    w->SaveClient();
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where CashInfusion_ID = %1").arg(id)), 0);
     EXPECT_EQ(k.Group->Caption(), QStringLiteral("Lump Sum (1)"));
     EXPECT_EQ(k.List->Grid()->count(), 1);
 }
 
 // Each kind of account as the adviser keeps its list: two added, the second renamed by typing over
-// its name (select all, type, Tab), the first deleted; the stored rows follow at once, and the
-// client saved and opened again lists the renamed one alone.
+// its name (select all, type, Tab), the first deleted; the stored rows follow once the client is
+// saved, and the client opened again lists the renamed one alone.
 TEST_F(OtherAccountsPanelTest, AddedRenamedAndDeletedAccountsAreTheStoredRows)
 {
     struct Kind {
@@ -210,8 +215,9 @@ TEST_F(OtherAccountsPanelTest, AddedRenamedAndDeletedAccountsAreTheStoredRows)
             k.List->DeleteClicked();
             settle();
             EXPECT_EQ(listed(*w).toStdString(), kd.Renamed);
-            EXPECT_EQ(storedNames().toStdString(), kd.Renamed) << "the stored rows";
+            EXPECT_EQ(storedNames().toStdString(), "") << "nothing stored before the save";
             w->SaveClient();
+            EXPECT_EQ(storedNames().toStdString(), kd.Renamed) << "the stored rows";
         }
         master.LoadFile(master.ClientID());
         auto w = openAccounts();
@@ -254,6 +260,7 @@ TEST_F(OtherAccountsPanelTest, LumpSumEditsReachTheProjectionAndSurviveReopening
         EXPECT_EQ(page.CalculatedValueText(), core::Format(QStringLiteral("%.0m"), {act->Value()}));
         EXPECT_GT(act->Value(), core::Money::fromDouble(250000)) << "grown by 3% a year until 2035";
         look(*w, QStringLiteral("other_acts_lump_sum.png"));
+        w->SaveClient();
     }
     auto w = openAccounts();
     ASSERT_EQ(w->RetireCalcs().LumpSumActs().Count(), 1);

@@ -371,7 +371,8 @@ TEST_F(QuickGapWindowTest, TheSampleClientAndANewCoupleWithDatesOfEmploymentOpen
     }
 }
 
-// A payout's annuity rate reads with two decimals, a rate of return with four.
+// A payout's annuity rate reads in dollars a month per $1,000 with two decimals, a rate of return
+// as a percent with four.
 TEST_F(QuickGapWindowTest, TheAnnuityRateReadsWithTwoDecimalsARateOfReturnWithFour)
 {
     auto w = open();
@@ -382,7 +383,7 @@ TEST_F(QuickGapWindowTest, TheAnnuityRateReadsWithTwoDecimalsARateOfReturnWithFo
     auto* method = qobject_cast<QComboBox*>(client.Editor(QStringLiteral("icbActPayoutMethod")));
     ASSERT_NE(rate, nullptr);
     ASSERT_NE(method, nullptr);
-    const std::pair<plans::TRetirePayoutMethod, const char*> cases[] = {{plans::TRetirePayoutMethod::rpmAnnuitize, "8.00%"},
+    const std::pair<plans::TRetirePayoutMethod, const char*> cases[] = {{plans::TRetirePayoutMethod::rpmAnnuitize, "$8.00"},
                                                                         {plans::TRetirePayoutMethod::rpmAsNeeded, "8.0000%"}};
     for (const auto& [payout, text] : cases) {
         const int at = method->findData(static_cast<int>(payout));

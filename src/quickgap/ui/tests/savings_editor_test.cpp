@@ -6,6 +6,7 @@
 #include "clients/client_data_store.h"
 #include "core/command_line.h"
 #include "core/format.h"
+#include "core/ui/base_form.h"
 #include "engine/accounts/known_income_act.h"
 #include "engine/accounts/lump_sum_act.h"
 #include "engine/accounts/savings_act.h"
@@ -56,6 +57,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qarn::quickgap {
 namespace {
@@ -136,6 +139,7 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         EXPECT_EQ(act->DepDollar(), core::Money::fromDouble(300));
         EXPECT_EQ(act->DepPerYear(), 12);
         EXPECT_EQ(act->ContribLimitClassID(), 9);
+        w->SaveClient(); // the row is written with the client
         EXPECT_EQ(query(QStringLiteral("select cast(Balance as integer) from SavingsInfo where Savings_ID = %1").arg(id)), 50000);
         EXPECT_FALSE(page.RetireValueText().isEmpty());
         EXPECT_GT(act->RetireBalance(), act->Balance()) << "deposits and growth until retirement";
@@ -149,10 +153,13 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         typeIn(page.PayoutROR(), 15);
         EXPECT_DOUBLE_EQ(act->PayoutROR(), 15);
         EXPECT_EQ(page.Caption(page.PayoutROR()), QStringLiteral("Annuity Rate"));
+        EXPECT_EQ(page.PayoutROR()->text(), QStringLiteral("$15.00")) << "dollars a month per $1,000 of balance";
         EXPECT_FALSE(page.Shown(page.DistStartMethod())) << "an annuity starts at retirement";
         pick(page.PayoutMethod(), static_cast<int>(TRetirePayoutMethod::rpmInterest));
         EXPECT_DOUBLE_EQ(act->PayoutROR(), 12);
         EXPECT_DOUBLE_EQ(page.PayoutROR()->value(), 12);
+        EXPECT_EQ(page.PayoutROR()->text(), QStringLiteral("12.0000%"));
+        w->SaveClient();
         EXPECT_EQ(query(QStringLiteral("select cast(PostRetireInt as integer) from SavingsInfo where Savings_ID = %1").arg(id)), 12);
 
         pick(page.DistStartMethod(), static_cast<int>(plans::TSavingsDistStartMethods::sdsmOwnersAge));
@@ -160,6 +167,7 @@ TEST_F(SavingsEditorTest, EditsReachTheAccountAndItsRowAndSurviveReopening)
         EXPECT_EQ(page.Caption(page.DistStartValue()), QStringLiteral("Owner's Age"));
         EXPECT_NEAR(act->DistStartValue(), w->RetireCalcs().Client().RetireAgeDbl() + 5, 0.005);
         look(*w, QStringLiteral("other_acts_savings.png"));
+        w->SaveClient();
     }
     auto w = open();
     toAccounts(*w);
@@ -268,12 +276,14 @@ TEST_F(SavingsEditorTest, TheHiddenYearEndTransferIsLoadedAndWrittenBack)
     EXPECT_EQ(act->TaxTransferDollar(), core::Money::fromDouble(15000));
     EXPECT_EQ(act->TaxTransferTargetInternalName(), rothName);
     const QString row = QStringLiteral(" from SavingsInfo where Savings_ID = %1").arg(act->ActID());
+    w->SaveClient(); // the row is written with the client
     EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 1);
     EXPECT_EQ(query(QStringLiteral("select cast(TransferDollar as integer)") + row), 15000);
 
     page.HasTransfer()->setChecked(false);
     EXPECT_FALSE(act->HasTaxTransfer());
     EXPECT_EQ(act->TaxTransferYears(), 5) << "the values stay for when the transfer comes back";
+    w->SaveClient();
     EXPECT_EQ(query(QStringLiteral("select count(*)") + row + QStringLiteral(" and HasTransfer = 'T'")), 0);
 }
 
@@ -313,8 +323,32 @@ TEST_F(SavingsEditorTest, TheAccountAccumulationPageShowsAGridPerAccumulatingAcc
     look(*w, QStringLiteral("account_accumulation_page.png"));
 }
 
+// The debug mode (the /debug switch) for as long as it lives.
+struct DebugModeOn {
+    bool was = core::TQARNBaseForm::DebugMode();
+    DebugModeOn() { core::TQARNBaseForm::SetDebugMode(true); }
+    ~DebugModeOn() { core::TQARNBaseForm::SetDebugMode(was); }
+};
+
+// The one-account grid checks the calculation: its button is offered in debug mode only.
+TEST_F(SavingsEditorTest, TheAccumulationGridButtonShowsInDebugModeOnly)
+{
+    for (const bool debug : {false, true}) {
+        std::optional<DebugModeOn> on;
+        if (debug)
+            on.emplace();
+        auto w = open();
+        toAccounts(*w);
+        TframePenCashFlowSavings& page = addSavings(*w, "Savings", 0, 50000, 300, 4, 0, 9, plans::TDCRetireActTaxType::rattPreTax);
+        auto* button = page.findChild<QToolButton*>(QStringLiteral("btnAccumGrid"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), debug) << (debug ? "debug mode" : "an adviser's mode");
+    }
+}
+
 TEST_F(SavingsEditorTest, TheGridsWindowShowsEachAccountByTabAndCopiesEveryRow)
 {
+    DebugModeOn debug;
     auto w = open();
     TQGPersonDataFields& client = w->DataEntry().Person(CS::csClient);
     typePersonDate(client, "dteDOB", EncodeDate(1976, 3, 10));
@@ -586,6 +620,7 @@ TEST_F(SavingsEditorTest, TheReferenceHouseholdsOtherAccountsReachTheProjection)
         EXPECT_GT(a->RetireBalance(), a->Balance()) << a->Name().toStdString();
     EXPECT_GT(rc.HouseholdIncomeForYear(2040), incomeBefore) << "the rental pays in retirement";
     EXPECT_GT(rc.LumpSumActs()[0]->Value(), core::Money()) << "the lump sum at the client's 70";
+    w->SaveClient(); // the rows are written with the client
     EXPECT_EQ(query(QStringLiteral("select count(*) from SavingsInfo where Client_ID = %1").arg(file.ClientID())), 3);
     EXPECT_EQ(query(QStringLiteral("select count(*) from KnownIncomeInfo where Client_ID = %1").arg(file.ClientID())), 1);
     EXPECT_EQ(query(QStringLiteral("select count(*) from CashInfusionInfo where Client_ID = %1").arg(file.ClientID())), 1);
