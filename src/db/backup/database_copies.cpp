@@ -7,11 +7,11 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdio.h>
 #include <utility>
 #include <vector>
 

@@ -33,6 +33,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <utility>
 #include <vector>
 
 using namespace qarn::db;
@@ -1189,57 +1191,103 @@ TEST_F(BackupRestore, ADatabaseEntryIsHeldToTheRowsTheArchiveRecords)
     }
 }
 
-// An entry whose header says it unpacks to gigabytes, more than the backup the archive records:
-// refused at once, in the check and in the restore, before anything is unpacked.
-TEST_F(BackupRestore, AnEntryDeclaringMoreThanTheBackupIsRefusedBeforeItIsUnpacked)
+// An entry whose header says it unpacks to gigabytes, more than the backup the archive records, or
+// (an archive without that record) more than the disk it is unpacked to has free: refused at once,
+// in the check and in the restore, before anything is unpacked.
+TEST_F(BackupRestore, AnEntryDeclaringMoreThanTheBackupOrTheFreeSpaceIsRefusedBeforeItIsUnpacked)
 {
-    const QString archive = backup("Bomb.zip");
+    const QString made = backup("Made.zip");
+    QByteArray comment;
     {
+        ZipArchive zip(made, ZipArchive::Mode::Read);
+        comment = zip.comment();
+        ASSERT_TRUE(zip.extract(zip.entryNames().value(0), {}, path("Made1.fbk"), {}));
+    }
+    ASSERT_TRUE(comment.contains("\nBACKUP_SIZE=")) << comment.constData();
+    // The archive with the entry's header saying 3.75 GB (local header and central directory).
+    const auto bomb = [&](const QByteArray& withComment) {
+        const QString archive = path("Bomb.zip");
+        QFile::remove(archive);
+        {
+            ZipArchive zip(archive, ZipArchive::Mode::Create);
+            zip.addFile(path("Made1.fbk"), "Made1.fbk", {});
+            zip.setComment(withComment);
+            zip.close({});
+        }
         QFile f(archive);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.open(QIODevice::ReadWrite);
         QByteArray bytes = f.readAll();
-        const auto declare = [&](const char* signature, int offset) {
+        for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}}) {
             const qsizetype at = bytes.indexOf(signature);
-            ASSERT_GE(at, 0);
-            const quint32 size = 0xF0000000u; // 3.75 GB
             for (int i = 0; i < 4; ++i)
-                bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xff);
-        };
-        declare("PK\x03\x04", 22); // the local header
-        declare("PK\x01\x02", 24); // the central directory
+                bytes[at + offset + i] = static_cast<char>((0xF0000000u >> (8 * i)) & 0xff);
+        }
         f.seek(0);
         f.write(bytes);
-    }
-    QTemporaryDir temp;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    QElapsedTimer clock;
-    clock.start();
-    TFBRestoreData check;
-    check.SetSourceFileName(archive);
-    QString error;
-    check.Execute(true, error);
-    EXPECT_TRUE(error.startsWith("The backup is incomplete or damaged")) << error.toStdString();
-    EXPECT_TRUE(error.contains("says it unpacks to 3.8 GB")) << error.toStdString();
+        return archive;
+    };
+    const struct {
+        const char* name;
+        bool recorded;
+        const char* caption;
+        const char* says;
+    } cases[] = {
+        {"the backup's record", true, "Backup Incomplete or Damaged",
+         "The archive's backup file says it unpacks to 3.8 GB, but the backup "
+         "that was made held "},
+        {"the free space", false, "Not Enough Disk Space", "The backup file in the archive unpacks to 3.8 GB, and the disk that holds \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = bomb(
+            c.recorded ? comment : QString::fromLatin1(comment).remove(QRegularExpression("BACKUP_SIZE=\\d+\r\n")).toLatin1());
+        QTemporaryDir temp;
+        // Without the record, a temporary folder on a disk with less room than that.
+        if (!c.recorded && ::mount("tmpfs", QFile::encodeName(temp.path()).constData(), "tmpfs", 0, "size=8m,mode=0700") != 0) {
+            std::cout << "no small file system for the temporary folder: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        struct Unmount {
+            QString at;
+            bool mounted;
+            ~Unmount()
+            {
+                if (mounted)
+                    ::umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+            }
+        } unmount{temp.path(), !c.recorded};
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QElapsedTimer clock;
+        clock.start();
+        TFBRestoreData check;
+        check.SetSourceFileName(archive);
+        QString error;
+        check.Execute(true, error);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
 
-    const QString live = path("Live.FDB");
-    CreateScratchDatabase(live, 7, 1100);
-    TFBRestoreData r;
-    r.SetSourceFileName(archive);
-    r.SetDestFileName(live);
-    QString shown;
-    r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
-    r.OnAskPassword = [](const QString&, QString&) { return false; };
-    r.Execute(false, error);
-    EXPECT_LT(clock.elapsed(), 10000);
-    if (oldTemp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", oldTemp);
-    EXPECT_FALSE(r.Success());
-    EXPECT_TRUE(shown.startsWith("Backup Incomplete or Damaged: ")) << shown.toStdString();
-    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << "unpacked";
-    EXPECT_EQ(CountScratchRows(live), 7);
+        const QString live = path("Live.FDB");
+        QFile::remove(live);
+        CreateScratchDatabase(live, 7, 1100);
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        QString shown;
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.OnAskPassword = [](const QString&, QString&) { return false; };
+        r.OnConfirmUnchecked = [](const QString&) { return true; };
+        r.Execute(false, error);
+        EXPECT_LT(clock.elapsed(), 10000);
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        EXPECT_FALSE(r.Success());
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.caption) + ": ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.says))) << shown.toStdString();
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << "unpacked";
+        EXPECT_EQ(CountScratchRows(live), 7);
+    }
 }
 
 // A restore that the disk has no room for says so, and what to do, instead of calling the backup
