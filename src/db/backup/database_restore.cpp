@@ -274,29 +274,30 @@ QString TFBRestoreData::entrySizeRefusal(const ZipArchive& archive, const QStrin
     // The program's own archive records the size of the backup it packed: an entry that unpacks
     // to more is not that backup.
     const qint64 recorded = databaseEntry ? -1 : ParseBackupSizeComment(QString::fromLatin1(archive.comment()));
-    QString caption, text;
+    QString caption, what, detail, advice;
     if (recorded >= 0 && declared > recorded) {
         caption = QStringLiteral("Backup Incomplete or Damaged");
-        text = core::Format(QStringLiteral("The backup is incomplete or damaged, so nothing was restored: the database in use is as it "
-                                           "was.\r\n\r\nThe archive's backup file says it unpacks to %s, but the backup that was made "
-                                           "held %s."),
-                            {core::FormatByteSize(declared), core::FormatByteSize(recorded)});
+        what = QStringLiteral("The backup is incomplete or damaged");
+        detail = core::Format(QStringLiteral("The archive's backup file says it unpacks to %s, but the backup that was made held %s."),
+                              {core::FormatByteSize(declared), core::FormatByteSize(recorded)});
     } else {
         const QString folder = databaseEntry ? QFileInfo(DestFileName()).absolutePath() : core::GetTempDir();
         const QStorageInfo disk(folder);
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && declared > disk.bytesAvailable()) {
-            caption = QStringLiteral("Not Enough Disk Space");
-            text = core::Format(
-                QStringLiteral("The backup file in the archive unpacks to %s, and the disk that holds \"%s\" has %s "
-                               "free, so nothing was restored: the database in use is as it was.\r\n\r\nFree some "
-                               "space on that disk, then restore again."),
-                {core::FormatByteSize(declared), QDir::toNativeSeparators(folder), core::FormatByteSize(disk.bytesAvailable())});
-        }
+        if (!disk.isValid() || disk.bytesAvailable() < 0 || declared <= disk.bytesAvailable())
+            return QString();
+        caption = QStringLiteral("Not Enough Disk Space");
+        what = QStringLiteral("There is not enough free space on the disk to unpack the backup");
+        detail = core::Format(
+            QStringLiteral("The backup file in the archive unpacks to %s, and the disk that holds \"%s\" has %s free."),
+            {core::FormatByteSize(declared), QDir::toNativeSeparators(folder), core::FormatByteSize(disk.bytesAvailable())});
+        advice = QStringLiteral(" Free some space on that disk, then restore again.");
     }
-    if (!text.isEmpty() && !aOnlyCheckZip) {
-        showError(caption, text);
-        endedWithMessage_ = true;
-    }
+    // The check while the adviser chooses the archive says what is wrong; the restore also what it did.
+    if (aOnlyCheckZip)
+        return what + QStringLiteral(". ") + detail + advice;
+    const QString text = what + QStringLiteral(", so nothing was restored: the database in use is as it was.\r\n\r\n") + detail + advice;
+    showError(caption, text);
+    endedWithMessage_ = true;
     return text;
 }
 
