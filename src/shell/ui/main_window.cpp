@@ -933,7 +933,8 @@ void TfrmMaster::ConnectToDataStore()
                                   QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
                                       QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
         // A settings file deleted where the program ran before reads as a first start.
-        const QString earlierUse = SettingsMissingAfterEarlierUse();
+        const QString earlierUse = ini.Root() == platform::RegRoot::CurrentUser ? SettingsMissingAfterEarlierUse()
+                                                                                : QString(); // the user's own settings
         if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) && !earlierUse.isEmpty() &&
             !ini.ConnectionSettingsUnknown()) {
             ini.SetConnectionSettingsUnknown(); // the next start does not know either, until the adviser chooses
