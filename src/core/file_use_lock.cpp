@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,11 +34,26 @@ std::map<QString, std::weak_ptr<FileUse>>& registry()
     return *uses;
 }
 
+// The lock file in the user's own settings folder, for a file whose folder takes no lock file:
+// the copies of this user's still see each other.
+QString ownLockFile(const QString& path)
+{
+    const QByteArray name = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    return GetLocalAppDataDir() + QStringLiteral("File Locks/") + QString::fromLatin1(name) + QStringLiteral(".lock");
+}
+
 // -1 when the lock file cannot be made (a folder that cannot be written: nothing to guard by).
+// Opened for reading, which is all a lock needs: another account's copy opens the same file.
 int openLockFile(const QString& lockFile)
 {
-    QDir().mkpath(QFileInfo(lockFile).path());
-    return ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFile.startsWith(GetLocalAppDataDir()))
+        QDir().mkpath(QFileInfo(lockFile).path());
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Whatever this user's umask: the file says nothing but that the database is in use.
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0644)
+        ::fchmod(fd, 0644);
+    return fd;
 }
 
 } // namespace
@@ -46,8 +62,13 @@ QString FileUseLockFile(const QString& aPath)
 {
     const QFileInfo info(aPath);
     const QString path = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QByteArray name = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
-    return GetLocalAppDataDir() + QStringLiteral("File Locks/") + QString::fromLatin1(name) + QStringLiteral(".lock");
+    // Beside the file, so that the copies of every account that works in it see each other (one
+    // that may not write the folder opens the lock file another made there).
+    const QFileInfo file(path);
+    const QString beside = QDir(file.absolutePath()).filePath(QLatin1Char('.') + file.fileName() + QStringLiteral(".in-use"));
+    if (QFileInfo::exists(beside) || QFileInfo(file.absolutePath()).isWritable())
+        return beside;
+    return ownLockFile(path);
 }
 
 std::shared_ptr<FileUse> FileUse::Acquire(const QString& aPath)

@@ -1,5 +1,5 @@
 // Copies of the program that share a file (the client database of the embedded engine) say so
-// through a lock of the user's: each copy that has the file open holds it shared, and a copy that
+// through a lock beside the file: each copy that has the file open holds it shared, and a copy that
 // replaces the file (a restore) holds it alone, so that no copy opens the file while it is being
 // replaced, nor goes on working in the one set aside. The lock goes with the process.
 #pragma once
@@ -14,7 +14,8 @@ namespace qarn::core {
 
 QARN_DECLARE_ERROR(EFileBeingReplaced, EQARNError);
 
-// The lock file of the file at aPath (in the user's own settings folder, named after the path).
+// The lock file of the file at aPath: the hidden ".<name>.in-use" beside it (in the user's own
+// settings folder when its folder takes none).
 QString FileUseLockFile(const QString& aPath);
 
 // This process's use of a file: one lock for the process, however many hold it.

@@ -623,7 +623,7 @@ void TDBAccess::UpdateDB(bool checkAll, const TDBUpdateStatusMsg& status)
             }
             markStarting(true);
             TUpdateQARNDB driver(*this);
-            driver.RevertDB = core::GetCmdLineSwitchValue(QStringLiteral("RevertDB"));
+            driver.RevertDB = core::GetCmdLineSwitchValue(QStringLiteral("/RevertDB"));
             driver.Execute(checkAll, status);
             {
                 const auto tx = CreateTransaction(true);

@@ -159,6 +159,15 @@ void TINIFileConfig::SetConnectionSettingsKnown()
     platform::ForgetUserConnectionSettingsLost();
 }
 
+void TINIFileConfig::SetConnectionSettingsUnknown()
+{
+    FConnectionUnknown = true;
+    if (Root() == RegRoot::LocalMachine)
+        return;
+    TRegistryIniFile reg(RegRoot::CurrentUser, platform::kProgramRegistryKey, false);
+    reg.WriteBool(kDatabase, kConnectionUnknown, true);
+}
+
 void TINIFileConfig::LoadSettings()
 {
     const RegRoot root = Root();

@@ -80,6 +80,9 @@ public:
     bool ConnectionSettingsUnknown() const;
     // The adviser chose the database (the connection settings were saved).
     void SetConnectionSettingsKnown();
+    // The settings that named the database are gone (a deleted settings file): written down at
+    // once, for the next start too.
+    void SetConnectionSettingsUnknown();
     void SetPersistLogin(bool v) { FPersistLogin = v; }
     const QString& AgentName() const { return FAgentName; }
     void SetAgentName(const QString& v) { FAgentName = v; }

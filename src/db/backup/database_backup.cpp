@@ -203,7 +203,8 @@ void TFBBackupData::execute(QString& aErrorMsg)
         SetDestFileName(target);
         return;
     }
-    contentLine_ = unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged);
+    // The restore refuses an entry that unpacks to more than the backup that was made.
+    contentLine_ = (unchanged.isEmpty() ? QString() : ContentCommentLine(unchanged)) + BackupSizeCommentLine(QFileInfo(backupFile).size());
     progress(TBackupRestoreStepType::bratCompressing, CompressionDescrip(), 0);
     const QString tempArchive = zipBackupFile(backupFile, withSuffix(DestFileName(), QStringLiteral(".fbk")),
                                               useTempFile_ ? QString() : working + BackupArchiveExtension());

@@ -9,6 +9,7 @@ namespace qarn::db {
 namespace {
 
 const QString kKey = QStringLiteral("CONTENT=");
+const QString kSizeKey = QStringLiteral("BACKUP_SIZE=");
 
 QMap<QString, TableContent> byTable(const DatabaseContent& content)
 {
@@ -26,6 +27,20 @@ QString ContentCommentLine(const DatabaseContent& aContent)
     for (const TableContent& t : aContent)
         parts << QStringLiteral("%1:%2:%3").arg(t.table).arg(t.rows).arg(t.digest, 16, 16, QLatin1Char('0'));
     return kKey + parts.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+}
+
+QString BackupSizeCommentLine(qint64 aBytes) { return kSizeKey + QString::number(aBytes) + QStringLiteral("\r\n"); }
+
+qint64 ParseBackupSizeComment(const QString& aComment)
+{
+    const int at = aComment.indexOf(kSizeKey);
+    if (at < 0 || (at > 0 && aComment[at - 1] != QLatin1Char('\n')))
+        return -1;
+    const int from = at + kSizeKey.size();
+    const int end = aComment.indexOf(QLatin1Char('\r'), from);
+    bool ok = false;
+    const qint64 bytes = aComment.mid(from, end < 0 ? -1 : end - from).toLongLong(&ok);
+    return ok && bytes >= 0 ? bytes : -1;
 }
 
 bool ParseContentComment(const QString& aComment, DatabaseContent& aContent)

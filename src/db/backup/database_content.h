@@ -20,6 +20,10 @@ using DatabaseContent = QList<TableContent>; // by table name
 QString ContentCommentLine(const DatabaseContent& aContent);
 // Reads the line back; false when the comment has none (or one that cannot be read).
 bool ParseContentComment(const QString& aComment, DatabaseContent& aContent);
+// The comment's line recording the size of the backup file packed (ends with "\r\n"), and its
+// reading back: -1 when the comment has none.
+QString BackupSizeCommentLine(qint64 aBytes);
+qint64 ParseBackupSizeComment(const QString& aComment);
 // Empty when the restored content is the expected one; else the adviser's sentence on the
 // first tables that differ.
 QString ContentDifference(const DatabaseContent& aExpected, const DatabaseContent& aRestored);

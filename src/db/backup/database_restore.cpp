@@ -4,7 +4,9 @@
 #include "core/file_helpers.h"
 #include "core/file_use_lock.h"
 #include "core/format.h"
+#include "core/number_text.h"
 #include "core/reporter.h"
+#include "db/backup/database_copies.h"
 #include "db/backup/engine_process.h"
 #include "db/backup/firebird_services.h"
 #include "db/backup/work_file_leftovers.h"
@@ -14,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <typeinfo>
 
@@ -40,6 +45,15 @@ QString valueOfLine(const QString& comment, int from)
 {
     const int cr = comment.indexOf(QLatin1Char('\r'), from);
     return comment.mid(from, cr < 0 ? -1 : cr - from).trimmed();
+}
+
+// The system's words for a file that the disk (or a quota, or a limit on file sizes) has no room for.
+bool isNoRoomError(const QString& text)
+{
+    for (const int code : {ENOSPC, EDQUOT, EFBIG})
+        if (text.contains(QString::fromLocal8Bit(std::strerror(code)), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 bool hasSuffix(const QString& name, const char* suffix)
@@ -107,6 +121,11 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
             aErrorMsg = QStringLiteral("Backup file not found in ZIP file.  Unable to proceed.");
             return false;
         }
+        const bool databaseEntry = hasSuffix(entry, "fdb");
+        if (const QString why = entrySizeRefusal(archive, entry, databaseEntry, aOnlyCheckZip); !why.isEmpty()) {
+            aErrorMsg = why;
+            return false;
+        }
         QString damage;
         switch (archive.checkEntry(entry, password, &damage)) {
         case ZipArchive::EntryState::Readable: break;
@@ -122,7 +141,6 @@ bool TFBRestoreData::ExtractFromArchive(const QString& archiveFile, bool aOnlyCh
         // Both kinds of entry are written where nobody else can reach them: a backup file into a
         // private folder, a database file under a fresh name beside the target, which it only
         // replaces once it has been checked.
-        const bool databaseEntry = hasSuffix(entry, "fdb");
         QString target;
         if (databaseEntry) {
             target = stagingNameBeside(DestFileName());
@@ -220,27 +238,67 @@ QString TFBRestoreData::stagingNameBeside(const QString& target)
 QString TFBRestoreData::moveIntoPlace(const QString& staging, bool* targetExisted)
 {
     QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // client personal data
-    if (databaseAction_ == TDatabaseRestoreAction::draBackupExisting) {
-        QString finalName;
-        const QString error = RotateBackupFiles(finalName);
-        if (!error.isEmpty()) {
-            QFile::remove(staging);
-            return error;
-        }
-    }
-    if (QFileInfo::exists(DestFileName())) {
+    const bool keepCopies = databaseAction_ == TDatabaseRestoreAction::draBackupExisting;
+    if (!keepCopies && QFileInfo::exists(DestFileName())) {
         QFile::remove(staging);
         if (targetExisted)
             *targetExisted = true;
         return QStringLiteral("Target database already exists. Unable to restore database");
     }
-    QFile moved(staging);
-    if (!moved.rename(DestFileName())) {
-        const QString error = moved.errorString();
+    // Every file stays as it was unless the restored copy takes the database's place.
+    if (const QString error = ReplaceKeepingCopies(staging, DestFileName(), keepCopies, BackupCount()); !error.isEmpty()) {
         QFile::remove(staging);
-        return core::Format(QStringLiteral("Exception restoring data: %s [Exception Class: %s]"), {error, QStringLiteral("EInOutError")});
+        const QString text = core::Format(QStringLiteral("The restored database could not take the place of \"%s\", so nothing was "
+                                                         "restored: the database in use and its older copies are as they were.\r\n\r\n%s"),
+                                          {QDir::toNativeSeparators(DestFileName()), error});
+        showError(QStringLiteral("Database Not Replaced"), text);
+        endedWithMessage_ = true;
+        return text;
     }
     return QString();
+}
+
+QString TFBRestoreData::refuseForRoom(const QString& staging, const QString& text)
+{
+    QFile::remove(staging);
+    showError(QStringLiteral("Not Enough Disk Space"), text);
+    endedWithMessage_ = true;
+    return text;
+}
+
+QString TFBRestoreData::entrySizeRefusal(const ZipArchive& archive, const QString& entry, bool databaseEntry, bool aOnlyCheckZip)
+{
+    const qint64 declared = archive.declaredSize(entry);
+    if (declared < 0)
+        return QString();
+    // The program's own archive records the size of the backup it packed: an entry that unpacks
+    // to more is not that backup.
+    const qint64 recorded = databaseEntry ? -1 : ParseBackupSizeComment(QString::fromLatin1(archive.comment()));
+    QString caption, what, detail, advice;
+    if (recorded >= 0 && declared > recorded) {
+        caption = QStringLiteral("Backup Incomplete or Damaged");
+        what = QStringLiteral("The backup is incomplete or damaged");
+        detail = core::Format(QStringLiteral("The archive's backup file says it unpacks to %s, but the backup that was made held %s."),
+                              {core::FormatByteSize(declared), core::FormatByteSize(recorded)});
+    } else {
+        const QString folder = databaseEntry ? QFileInfo(DestFileName()).absolutePath() : core::GetTempDir();
+        const QStorageInfo disk(folder);
+        if (!disk.isValid() || disk.bytesAvailable() < 0 || declared <= disk.bytesAvailable())
+            return QString();
+        caption = QStringLiteral("Not Enough Disk Space");
+        what = QStringLiteral("There is not enough free space on the disk to unpack the backup");
+        detail = core::Format(
+            QStringLiteral("The backup file in the archive unpacks to %s, and the disk that holds \"%s\" has %s free."),
+            {core::FormatByteSize(declared), QDir::toNativeSeparators(folder), core::FormatByteSize(disk.bytesAvailable())});
+        advice = QStringLiteral(" Free some space on that disk, then restore again.");
+    }
+    // The check while the adviser chooses the archive says what is wrong; the restore also what it did.
+    if (aOnlyCheckZip)
+        return what + QStringLiteral(". ") + detail + advice;
+    const QString text = what + QStringLiteral(", so nothing was restored: the database in use is as it was.\r\n\r\n") + detail + advice;
+    showError(caption, text);
+    endedWithMessage_ = true;
+    return text;
 }
 
 QString TFBRestoreData::checkDatabaseFile(const QString& staging)
@@ -266,6 +324,23 @@ QString TFBRestoreData::refuseBackup(const QString& staging, const QString& reas
     return reason;
 }
 
+QString TFBRestoreData::contentDifference(const QString& staging)
+{
+    if (expectedContent_.isEmpty())
+        return QString();
+    try {
+        const DatabaseContent restored = ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging);
+        // The backup leaves out of its record only the tables another workstation wrote
+        // while it was made.
+        for (const TableContent& t : restored)
+            if (std::none_of(expectedContent_.cbegin(), expectedContent_.cend(), [&](const TableContent& e) { return e.table == t.table; }))
+                uncheckedTables_ << t.table;
+        return ContentDifference(expectedContent_, restored);
+    } catch (const EServiceError& e) {
+        return e.message();
+    }
+}
+
 QString TFBRestoreData::placeDatabaseFile(const QString& staging)
 {
     if (const QString why = checkDatabaseFile(staging); !why.isEmpty()) {
@@ -276,6 +351,9 @@ QString TFBRestoreData::placeDatabaseFile(const QString& staging)
         endedWithMessage_ = true;
         return text;
     }
+    // The archive's record of its rows holds for a database file as for a backup file.
+    if (const QString difference = contentDifference(staging); !difference.isEmpty())
+        return refuseBackup(staging, difference);
     bool existed = false;
     const QString error = moveIntoPlace(staging, &existed);
     if (existed) {
@@ -296,6 +374,13 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
                             {QStringLiteral("Unable to make a file beside \"%1\"").arg(DestFileName()), QStringLiteral("EInOutError")});
     QString error;
     RestoreDatabase(backupFile, staging, error);
+    if (!error.isEmpty() && isNoRoomError(serviceError_)) {
+        refuseForRoom(staging, core::Format(QStringLiteral("There is not enough room on the disk for the restored database, so "
+                                                           "nothing was restored: the database in use is as it was.\r\n\r\nFree "
+                                                           "some space on the disk that holds \"%s\", then restore again.\r\n\r\n%s"),
+                                            {QDir::toNativeSeparators(QFileInfo(DestFileName()).absolutePath()), serviceError_}));
+        return error;
+    }
     if (!error.isEmpty()) {
         refuseBackup(staging, serviceError_.isEmpty() ? error : serviceError_);
         return error;
@@ -304,23 +389,8 @@ QString TFBRestoreData::restoreIntoPlace(const QString& backupFile)
     if (const QString why = checkDatabaseFile(staging); !why.isEmpty())
         return refuseBackup(staging, core::Format(QStringLiteral("The restored database cannot be used: %s"), {why}));
     // And hold every row the backup was made of, as it was.
-    if (!expectedContent_.isEmpty()) {
-        QString difference;
-        try {
-            const DatabaseContent restored = ReadContentInEngineProcess(login(!DBServerName().isEmpty()), staging);
-            difference = ContentDifference(expectedContent_, restored);
-            // The backup leaves out of its record only the tables another workstation wrote
-            // while it was made.
-            for (const TableContent& t : restored)
-                if (std::none_of(expectedContent_.cbegin(), expectedContent_.cend(),
-                                 [&](const TableContent& e) { return e.table == t.table; }))
-                    uncheckedTables_ << t.table;
-        } catch (const EServiceError& e) {
-            difference = e.message();
-        }
-        if (!difference.isEmpty())
-            return refuseBackup(staging, difference);
-    }
+    if (const QString difference = contentDifference(staging); !difference.isEmpty())
+        return refuseBackup(staging, difference);
     return moveIntoPlace(staging);
 }
 

@@ -17,6 +17,7 @@ class QTemporaryDir;
 namespace qarn::db {
 
 class WorkFileLock;
+class ZipArchive;
 
 enum class TDatabaseRestoreAction { draBackupExisting, draRename };
 
@@ -70,6 +71,15 @@ private:
     // Checks an extracted database file, then puts it where DestFileName is.
     QString placeDatabaseFile(const QString& staging);
     QString moveIntoPlace(const QString& staging, bool* targetExisted = nullptr);
+    // Why the archive's entry is not even unpacked ("" when it may be): it unpacks to more than the
+    // backup the archive says it holds, or than the disk it is unpacked to has free. Said to the
+    // adviser unless only checking.
+    QString entrySizeRefusal(const ZipArchive& archive, const QString& entry, bool databaseEntry, bool aOnlyCheckZip);
+    // The rows the restored copy holds against the archive's record of them ("" when they match,
+    // or when there is no record).
+    QString contentDifference(const QString& staging);
+    // Removes what was restored and tells the adviser that the disk had no room; answers the text.
+    QString refuseForRoom(const QString& staging, const QString& text);
     // A free name beside the target for the restored copy (empty when the folder is not writable):
     // in a folder of this user's alone for the embedded engine (which makes its files
     // group-writable), beside it for a server, whose own user must reach the file.

@@ -49,6 +49,8 @@ struct WorkerAnswer {
     QString content;
 };
 
+// request: the action, then the file the engine reads (for a restore the backup, before the
+// database it writes), which the messages name.
 WorkerAnswer runWorker(const QStringList& request, const ServiceLogin& login, const ServiceLineHandler& onLine)
 {
     const QString program = workerPath();
@@ -107,7 +109,7 @@ WorkerAnswer runWorker(const QStringList& request, const ServiceLogin& login, co
         if (stopped)
             throw EServiceError(QStringLiteral("The restore was stopped."));
         throw EServiceError(QStringLiteral("The database engine gave no answer on \"%1\" for %2 seconds and was stopped.")
-                                .arg(QFileInfo(request.last()).fileName())
+                                .arg(QFileInfo(request.value(1)).fileName())
                                 .arg(silenceLimitMs.load() / 1000));
     }
     worker.waitForFinished(-1);
@@ -116,7 +118,7 @@ WorkerAnswer runWorker(const QStringList& request, const ServiceLogin& login, co
         const QString how = worker.exitStatus() == QProcess::CrashExit ? QStringLiteral("it failed and ended")
                                                                        : QStringLiteral("it ended with code %1").arg(worker.exitCode());
         throw EServiceError(QStringLiteral("The database engine could not read \"%1\": %2 before it had finished.")
-                                .arg(QFileInfo(request.last()).fileName(), how));
+                                .arg(QFileInfo(request.value(1)).fileName(), how));
     }
     if (!answer.error.isEmpty())
         throw EServiceError(answer.error);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace qarn::db {
 
@@ -145,6 +146,17 @@ bool ZipArchive::isEncrypted(const QString& name) const
     return (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
 }
 
+qint64 ZipArchive::declaredSize(const QString& name) const
+{
+    const qint64 index = indexOf(name);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index < 0 || zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st) < 0 || !(st.valid & ZIP_STAT_SIZE))
+        return -1;
+    return st.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                                                   : static_cast<qint64>(st.size);
+}
+
 ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteArray& password, QString* detail) const
 {
     const qint64 index = indexOf(name);
@@ -163,9 +175,19 @@ ZipArchive::EntryState ZipArchive::checkEntry(const QString& name, const QByteAr
         zip_error_clear(archive_);
         return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? EntryState::WrongPassword : EntryState::Damaged;
     }
+    const qint64 declared = declaredSize(name);
     char buffer[65536];
     zip_int64_t n = 0;
-    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {}
+    qint64 read = 0;
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        read += n;
+        if (declared >= 0 && read > declared) {
+            if (detail)
+                *detail = QStringLiteral("\"%1\" holds more than the %2 bytes it declares").arg(name).arg(declared);
+            zip_fclose(file);
+            return EntryState::Damaged;
+        }
+    }
     if (n < 0 && detail)
         *detail = QStringLiteral("Unable to read \"%1\": %2").arg(name, QString::fromUtf8(zip_file_strerror(file)));
     zip_fclose(file);
@@ -233,10 +255,8 @@ bool ZipArchive::extract(const QString& name, const QByteArray& password, const 
     const qint64 index = indexOf(name);
     if (index < 0)
         throw EZipArchiveError(QStringLiteral("Entry \"%1\" not found").arg(name));
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st);
-    const double total = (st.valid & ZIP_STAT_SIZE) && st.size > 0 ? static_cast<double>(st.size) : 0.0;
+    const qint64 declared = declaredSize(name);
+    const double total = declared > 0 ? static_cast<double>(declared) : 0.0;
     NewFile out(targetPath);
     if (!out.isOpen())
         throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, errnoText()));
@@ -254,6 +274,10 @@ bool ZipArchive::extract(const QString& name, const QByteArray& password, const 
             throw EZipArchiveError(QStringLiteral("Unable to write \"%1\": %2").arg(targetPath, error));
         }
         done += static_cast<double>(n);
+        if (declared >= 0 && done > static_cast<double>(declared)) {
+            zip_fclose(file);
+            throw EZipArchiveError(QStringLiteral("\"%1\" holds more than the %2 bytes it declares").arg(name).arg(declared));
+        }
         if (progress && total > 0) {
             bool cancel = false;
             progress(done * 100.0 / total, cancel);

@@ -39,6 +39,8 @@ public:
     QStringList entryNames() const;
     bool hasEntry(const QString& name) const;
     bool isEncrypted(const QString& name) const;
+    // The size the entry says it unpacks to (-1 when it says none); reading never gives more.
+    qint64 declaredSize(const QString& name) const;
     enum class EntryState { Readable, WrongPassword, Damaged };
     // Reads the whole entry with the password (empty: none). A read error of an encrypted entry
     // counts as a wrong password (traditional encryption checks only one byte up front, so a

@@ -108,6 +108,26 @@ TEST_P(DBUpgradeDriver, RevertDbHandlesStepsFromItsNumberAgain)
     }
 }
 
+// The program started with /RevertDB: the steps from that number on are deleted from VersionInfo
+// and written again, the earlier ones stay as they are.
+TEST_P(DBUpgradeDriver, RevertDbOnTheCommandLineWritesTheStepsFromItsNumberAgain)
+{
+    db->ExecuteSQL(QStringLiteral("update VersionInfo set Description = 'marked' where VERSION_ID in (1089, 1095)"), true);
+    db->Disconnect();
+    {
+        TDBAccess a;
+        a.ApplyConnectionParams(ParamsFor(path));
+        qarn::core::SetCmdLineParams({QStringLiteral("/RevertDB:1090")});
+        a.UpdateDB(false, {});
+        qarn::core::SetCmdLineParams({});
+    }
+    db->Connect();
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo where Description = 'marked' and VERSION_ID = 1089")), 1);
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo where Description = 'marked' and VERSION_ID = 1095")), 0);
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo where VERSION_ID = 1095")), 1);
+    EXPECT_EQ(countOf(*db, QStringLiteral("select count(*) from VersionInfo")), 91);
+}
+
 TEST_P(DBUpgradeDriver, RefusesEncryptedAndSharedDatabases)
 {
     db->ExecuteSQL(QStringLiteral("delete from VersionInfo where VERSION_ID = 1099"), true);

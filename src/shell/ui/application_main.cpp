@@ -34,6 +34,7 @@
 #include "settings/ui/settings_setup_pages.h"
 #include "shell/bug_reports.h"
 #include "shell/crash_reporting.h"
+#include "shell/earlier_use.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/program_registrations.h"
 #include "shell/single_instance.h"
@@ -114,6 +115,7 @@ int runApplication(int argc, char** argv)
     initShellResources();
     QApplication::setApplicationName(QStringLiteral("LIN"));
     QApplication::setOrganizationName(QStringLiteral("Kestrel Forge"));
+    NoteSettingsMissingAfterEarlierUse();
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(QApplication::font().pointSize());
     QApplication::setFont(font);

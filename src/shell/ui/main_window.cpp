@@ -43,6 +43,7 @@
 #include "shell/auto_backup.h"
 #include "shell/bug_reports.h"
 #include "shell/database_refusal_texts.h"
+#include "shell/earlier_use.h"
 #include "shell/help_topics.h"
 #include "shell/mru_clients_setup.h"
 #include "shell/quick_access_toolbar.h"
@@ -933,6 +934,20 @@ void TfrmMaster::ConnectToDataStore()
         const bool namesDefault = params.databasePath.trimmed().isEmpty() ||
                                   QDir::cleanPath(QFileInfo(params.databasePath).absoluteFilePath()) ==
                                       QDir::cleanPath(QFileInfo(defaultFile).absoluteFilePath());
+        // A settings file deleted where the program ran before reads as a first start.
+        const QString earlierUse = ini.Root() == platform::RegRoot::CurrentUser ? SettingsMissingAfterEarlierUse()
+                                                                                : QString(); // the user's own settings
+        if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) && !earlierUse.isEmpty() &&
+            !ini.ConnectionSettingsUnknown()) {
+            ini.SetConnectionSettingsUnknown(); // the next start does not know either, until the adviser chooses
+            throw db::EClientDatabaseUnknown(
+                QStringLiteral("The program's settings file (\"%1\") is missing, although the program was used here before (its data "
+                               "folder \"%2\" holds files of earlier starts). So the program does not know which database holds "
+                               "your clients, and it made no new one in the default place (\"%3\").\r\n\r\n"
+                               "Choose your client database under Setup > DB Connection.")
+                    .arg(QDir::toNativeSeparators(platform::RegistryFile(platform::RegRoot::CurrentUser)),
+                         QDir::toNativeSeparators(earlierUse), QDir::toNativeSeparators(defaultFile)));
+        }
         if (namesDefault && !ini.CommandLineOverridesDBSettings() && !QFileInfo::exists(defaultFile) && ini.ConnectionSettingsUnknown())
             throw db::EClientDatabaseUnknown(
                 QStringLiteral("The settings that named your client database could not be read, so the program does not know which "

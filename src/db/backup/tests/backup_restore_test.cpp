@@ -14,6 +14,7 @@
 #include "testsupport/db/test_databases.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,9 +27,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <iostream>
+#include <utility>
 #include <vector>
 
 using namespace qarn::db;
@@ -439,10 +445,15 @@ TEST_F(BackupRestore, NoOtherCopyWorksInTheDatabaseWhileItIsRestored)
         return r.Success();
     };
     {
-        // Another copy with the database open holds its lock shared, through a file of its own.
+        // Another copy with the database open holds its lock shared. The lock lies beside the
+        // database, where the copy of another account that works in it finds it too, and may
+        // open it for reading.
         const QString lockFile = qarn::core::FileUseLockFile(live);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile).path()));
-        const int other = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_EQ(QFileInfo(lockFile).absolutePath(), QFileInfo(live).absolutePath());
+        qarn::core::FileUse::Acquire(live); // what a copy that opens the database makes
+        EXPECT_EQ(QFileInfo(lockFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const int other = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(other, 0);
         ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
         EXPECT_FALSE(restore(nullptr));
@@ -676,7 +687,13 @@ QString archiveOf(const QString& file, const QString& entry, const QString& arch
     return archive;
 }
 
-QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name); }
+// Every file, hidden ones too, but the lock that copies of the program take on a database.
+QStringList filesIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    files.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".in-use")); });
+    return files;
+}
 
 QByteArray bytesOf(const QString& file)
 {
@@ -938,7 +955,7 @@ TEST_P(CutBackupRestore, OnlyAWholeBackupReplacesTheLiveDatabase)
         {"whole backup file", whole, false, nullptr},
         {"cut backup file", cut, false, cutShort},
         {"backup without agents", other.DestFileName(), false, "The restored database cannot be used: The database holds no agents."},
-        {"the engine ends while it restores", whole, false, "The database engine could not read", true}};
+        {"the engine ends while it restores", whole, false, "The database engine could not read \"Whole1.fbk\"", true}};
     // An archive is extracted into a folder of this user's own, which a server's user cannot
     // read: archives are restored by the embedded engine.
     if (!OnServer())
@@ -1080,5 +1097,236 @@ TEST_P(WritingDuringBackup, ATableWrittenIsTriedAgainThenCarriesNoCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WritingDuringBackup, QARN_BACKENDS, qarn::testsupport::BackendName);
+
+} // namespace
+
+namespace {
+
+// A client database whose name ends in a number, with a sibling of the next lower number beside it
+// (what earlier restores left): the restore replaces it, keeps it as copies of its own name, and
+// leaves the sibling alone, restore after restore. A restore whose copies cannot all move on
+// leaves every file as it was.
+TEST_F(BackupRestore, ADatabaseWhoseNameEndsInANumberIsReplacedAndKeptBesideItself)
+{
+    const QString archive = backup("Office.zip");
+    const QString live = path("Office2.FDB");
+    CreateScratchDatabase(live, 7, 1100);
+    CreateScratchDatabase(path("Office1.FDB"), 3, 1100);
+    QString shown, error;
+    const auto restore = [&] {
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.OnAskPassword = [&](const QString& text, QString&) {
+            shown = "asked for a password: " + text;
+            return false;
+        };
+        shown.clear();
+        r.Execute(false, error);
+        return r.Success();
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(restore()) << error.toStdString() << " / " << shown.toStdString();
+        EXPECT_EQ(CountScratchRows(live), 25);
+        EXPECT_EQ(CountScratchRows(path("Office1.FDB")), 3) << "the sibling is no copy of this database";
+    }
+    EXPECT_EQ(CountScratchRows(path("Office2_1.FDB")), 25);
+    EXPECT_EQ(CountScratchRows(path("Office2_2.FDB")), 7);
+
+    touch(path("Office2_10.FDB"), "oldest");
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("Office2_3.FDB"))); // copy 2 cannot move on
+    const QStringList before = filesIn(dir.path());
+    std::vector<QByteArray> bytes;
+    for (const QString& f : before)
+        bytes.push_back(bytesOf(path(f.toUtf8().constData())));
+    EXPECT_FALSE(restore());
+    EXPECT_TRUE(shown.startsWith("Database Not Replaced: The restored database could not take the place of \"" + live +
+                                 "\", so nothing was restored"))
+        << shown.toStdString();
+    ASSERT_EQ(filesIn(dir.path()), before) << "no file renamed, none left behind";
+    for (size_t i = 0; i < bytes.size(); ++i)
+        EXPECT_EQ(bytesOf(path(before[i].toUtf8().constData())), bytes[i]) << before[i].toStdString();
+}
+
+// The program's archive records the rows of the backup it holds; an archive whose entry is a
+// database file is held to that record as a backup file is: a planted row is refused, the rows
+// as they were are restored, and neither asks whether to restore what cannot be checked.
+TEST_F(BackupRestore, ADatabaseEntryIsHeldToTheRowsTheArchiveRecords)
+{
+    const QString real = backup("Real.zip");
+    const QString comment = QString::fromLatin1(ZipArchive(real, ZipArchive::Mode::Read).comment());
+    ASSERT_TRUE(comment.contains("\nCONTENT=")) << comment.toStdString();
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "a planted row" : "the rows as backed up");
+        const QString folder = path(planted ? "planted" : "same");
+        QDir().mkpath(folder + "/source");
+        ASSERT_TRUE(QFile::copy(database, folder + "/source/Live.FDB"));
+        if (planted)
+            RunScratchStatements(folder + "/source/Live.FDB", {"insert into T values (4242)"});
+        const QString archive = folder + "/source/Planted.zip";
+        {
+            ZipArchive zip(archive, ZipArchive::Mode::Create);
+            zip.addFile(folder + "/source/Live.FDB", "Live.FDB", {});
+            zip.setComment(QString(comment).replace("BACKUP_FILE=Real1.fbk", "BACKUP_FILE=Live.FDB").toLatin1());
+            ASSERT_TRUE(zip.close({}));
+        }
+        const QString live = folder + "/Live.FDB";
+        CreateScratchDatabase(live, 4, 1100);
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        bool asked = false;
+        r.OnConfirmUnchecked = [&](const QString&) { return asked = true; };
+        QString shown, error;
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.Execute(false, error);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(r.Success(), !planted) << error.toStdString();
+        EXPECT_EQ(CountScratchRows(live), planted ? 4 : 25);
+        if (planted)
+            EXPECT_TRUE(shown.startsWith("Backup Incomplete or Damaged: ")) << shown.toStdString();
+        EXPECT_EQ(filesIn(folder), planted ? QStringList{"Live.FDB"} : (QStringList{"Live.FDB", "Live1.FDB"}));
+    }
+}
+
+// An entry whose header says it unpacks to gigabytes, more than the backup the archive records, or
+// (an archive without that record) more than the disk it is unpacked to has free: refused at once,
+// in the check and in the restore, before anything is unpacked.
+TEST_F(BackupRestore, AnEntryDeclaringMoreThanTheBackupOrTheFreeSpaceIsRefusedBeforeItIsUnpacked)
+{
+    const QString made = backup("Made.zip");
+    QByteArray comment;
+    {
+        ZipArchive zip(made, ZipArchive::Mode::Read);
+        comment = zip.comment();
+        ASSERT_TRUE(zip.extract(zip.entryNames().value(0), {}, path("Made1.fbk"), {}));
+    }
+    ASSERT_TRUE(comment.contains("\nBACKUP_SIZE=")) << comment.constData();
+    // The archive with the entry's header saying 3.75 GB (local header and central directory).
+    const auto bomb = [&](const QByteArray& withComment) {
+        const QString archive = path("Bomb.zip");
+        QFile::remove(archive);
+        {
+            ZipArchive zip(archive, ZipArchive::Mode::Create);
+            zip.addFile(path("Made1.fbk"), "Made1.fbk", {});
+            zip.setComment(withComment);
+            zip.close({});
+        }
+        QFile f(archive);
+        f.open(QIODevice::ReadWrite);
+        QByteArray bytes = f.readAll();
+        for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}}) {
+            const qsizetype at = bytes.indexOf(signature);
+            for (int i = 0; i < 4; ++i)
+                bytes[at + offset + i] = static_cast<char>((0xF0000000u >> (8 * i)) & 0xff);
+        }
+        f.seek(0);
+        f.write(bytes);
+        return archive;
+    };
+    const struct {
+        const char* name;
+        bool recorded;
+        const char* caption;
+        const char* says;
+    } cases[] = {
+        {"the backup's record", true, "Backup Incomplete or Damaged",
+         "The archive's backup file says it unpacks to 3.8 GB, but the backup "
+         "that was made held "},
+        {"the free space", false, "Not Enough Disk Space", "The backup file in the archive unpacks to 3.8 GB, and the disk that holds \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = bomb(
+            c.recorded ? comment : QString::fromLatin1(comment).remove(QRegularExpression("BACKUP_SIZE=\\d+\r\n")).toLatin1());
+        QTemporaryDir temp;
+        // Without the record, a temporary folder on a disk with less room than that.
+        if (!c.recorded && ::mount("tmpfs", QFile::encodeName(temp.path()).constData(), "tmpfs", 0, "size=8m,mode=0700") != 0) {
+            std::cout << "no small file system for the temporary folder: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        struct Unmount {
+            QString at;
+            bool mounted;
+            ~Unmount()
+            {
+                if (mounted)
+                    ::umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+            }
+        } unmount{temp.path(), !c.recorded};
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        QElapsedTimer clock;
+        clock.start();
+        TFBRestoreData check;
+        check.SetSourceFileName(archive);
+        QString error;
+        check.Execute(true, error);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+
+        const QString live = path("Live.FDB");
+        QFile::remove(live);
+        CreateScratchDatabase(live, 7, 1100);
+        TFBRestoreData r;
+        r.SetSourceFileName(archive);
+        r.SetDestFileName(live);
+        QString shown;
+        r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+        r.OnAskPassword = [](const QString&, QString&) { return false; };
+        r.OnConfirmUnchecked = [](const QString&) { return true; };
+        r.Execute(false, error);
+        EXPECT_LT(clock.elapsed(), 10000);
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        EXPECT_FALSE(r.Success());
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.caption) + ": ")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.says))) << shown.toStdString();
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList()) << "unpacked";
+        EXPECT_EQ(CountScratchRows(live), 7);
+    }
+}
+
+// A restore that the disk has no room for says so, and what to do, instead of calling the backup
+// damaged; nothing is replaced. (A small file system of its own: only where this user may mount one.)
+TEST_F(BackupRestore, ARestoreTheDiskHasNoRoomForSaysSo)
+{
+    TFBBackupData b;
+    b.SetCompressBackup(false);
+    QString error;
+    b.BackupData(database, path("Room.zip"), nullptr, error);
+    ASSERT_EQ(error, "");
+    CreateScratchDatabase(path("Made.FDB"), 7, 1100);
+    const QString small = path("small");
+    QDir().mkpath(small);
+    const QByteArray options = "size=" + QByteArray::number(QFileInfo(path("Made.FDB")).size() + 64 * 1024) + ",mode=0700";
+    if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, options.constData()) != 0)
+        GTEST_SKIP() << "no small file system to fill: " << std::strerror(errno);
+    struct Unmount {
+        QString at;
+        ~Unmount() { ::umount2(QFile::encodeName(at).constData(), MNT_DETACH); }
+    } unmount{small};
+    const QString live = small + "/Live.FDB";
+    ASSERT_TRUE(QFile::copy(path("Made.FDB"), live));
+    const QByteArray before = bytesOf(live);
+    TFBRestoreData r;
+    r.SetSourceFileName(b.DestFileName());
+    r.SetDestFileName(live);
+    r.OnConfirmUnchecked = [](const QString&) { return true; };
+    QString shown;
+    r.OnShowError = [&](const QString& caption, const QString& text) { shown = caption + ": " + text; };
+    r.Execute(false, error);
+    EXPECT_FALSE(r.Success());
+    EXPECT_TRUE(r.ErrorShown());
+    EXPECT_TRUE(shown.startsWith("Not Enough Disk Space: There is not enough room on the disk for the restored database, so "
+                                 "nothing was restored: the database in use is as it was."))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Free some space on the disk that holds \"" + small + "\", then restore again.")) << shown.toStdString();
+    EXPECT_EQ(bytesOf(live), before);
+    EXPECT_EQ(filesIn(small), QStringList{"Live.FDB"});
+}
 
 } // namespace

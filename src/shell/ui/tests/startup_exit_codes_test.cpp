@@ -118,6 +118,39 @@ TEST(StartupExitCodes, LostSettingsMakeNoNewDatabaseInTheDefaultPlace)
     EXPECT_FALSE(QFileInfo::exists(defaultDatabase)) << "no new database at the next start either";
 }
 
+// The settings file deleted where the program ran before (its data folder holds the files of
+// earlier starts) while the clients sat in a database elsewhere: the program makes no new database
+// with the sample client in the default place, says so and names where to choose the database, at
+// this start and the next.
+TEST(StartupExitCodes, ADeletedSettingsFileAfterEarlierUseMakesNoNewDatabaseAndSaysSo)
+{
+    const QString root = test::TempRoot() + QStringLiteral("/deleted-settings");
+    QDir(root).removeRecursively();
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString folder = root + QLatin1Char('/') + QLatin1String(variable);
+        QDir().mkpath(folder);
+        env.insert(QLatin1String(variable), folder);
+    }
+    const ProgramRun first = runProgram({}, env, 60000);
+    ASSERT_EQ(first.exitCode, 0) << qPrintable(first.output);
+    const QString defaultDatabase = root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName();
+    const QString settings = root + QStringLiteral("/XDG_CONFIG_HOME/Kestrel Forge/user-registry.ini");
+    ASSERT_TRUE(QFileInfo::exists(settings));
+    QDir().mkpath(root + QStringLiteral("/clients"));
+    ASSERT_TRUE(QFile::rename(defaultDatabase, root + QStringLiteral("/clients/Office.fdb")));
+    ASSERT_TRUE(QFile::remove(settings));
+    for (const char* start : {"after the deletion", "the next start"}) {
+        SCOPED_TRACE(start);
+        const ProgramRun r = runProgram({}, env, 60000);
+        EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+        EXPECT_TRUE(r.output.contains(QStringLiteral("Client Database Not Known: "))) << qPrintable(r.output);
+        EXPECT_TRUE(r.output.contains(QStringLiteral("Choose your client database under Setup > DB Connection."))) << qPrintable(r.output);
+        EXPECT_FALSE(QFileInfo::exists(defaultDatabase)) << "a new database with the sample client";
+    }
+}
+
 TEST(StartupExitCodes, UnavailableDatabaseSoftwareEndsWithCodeOne)
 {
     // A Firebird set up with only the network provider has no engine for a local file: the
