@@ -1,6 +1,5 @@
 #include "plans/pension_plan_data.h"
 
-#include "core/command_line.h"
 #include "core/date_time.h"
 #include "core/diagnostic_log.h"
 #include "core/format.h"
@@ -188,15 +187,6 @@ core::DateTime GetPensionDataLastUpdated() { return PensionManager().LastUpdated
 void DisconnectPensionData() { PensionManager().Disconnect(); }
 TPensionManager& GetPensionManager() { return PensionManager(); }
 
-bool UsePensionFileFromCommandLine()
-{
-    const QString file = core::GetCmdLineSwitchValue(QStringLiteral("PensionFile"));
-    if (file.isEmpty())
-        return false;
-    SetPensionDataFileName(file);
-    SetPensionDataSource(true);
-    return true;
-}
 
 std::vector<std::pair<QString, int>> LoadPayoutMethodItems(TRetirePayoutMethodSet aMethods)
 {

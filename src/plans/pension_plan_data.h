@@ -76,8 +76,6 @@ QString GetPensionDataFileName();
 core::DateTime GetPensionDataLastUpdated();
 void DisconnectPensionData();
 TPensionManager& GetPensionManager();
-// The /PensionFile switch: when given, its file replaces the built-in plan data; true when used.
-bool UsePensionFileFromCommandLine();
 // The payout methods of the set (all when empty) as (text, ordinal) pairs for a combo box.
 std::vector<std::pair<QString, int>> LoadPayoutMethodItems(TRetirePayoutMethodSet aMethods);
 

@@ -355,6 +355,9 @@ void TfrmDBCalcRetirementYears::chartMultiYear(int aValues, QChart* aChart)
     core::TChartCategoryLabels* labels = core::TChartCategoryLabels::Fit(aChart, x, captions);
     for (int i : FRedIndexes)
         labels->SetLabelColor(i, QColor(Qt::red));
+    // Nothing to show leaves the axis at $0 to $0, which Qt's nice numbers turn into NaN.
+    if (!(y->max() > y->min()))
+        y->setRange(0, 1);
     y->applyNiceNumbers();
     y->setMin(0);
     for (auto& [idx, band] : bands) {

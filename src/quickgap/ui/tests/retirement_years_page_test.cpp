@@ -25,6 +25,7 @@
 #include "settings/config_registry.h"
 #include "settings/pension_config.h"
 #include "testsupport/modal_answerer.h"
+#include "testsupport/qt_warnings.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -155,6 +156,30 @@ TEST_F(RetirementYearsPageTest, BarsStackEachAccountsIncomeUnderTheShortfallWith
     EXPECT_FALSE(page->ChartView2()->isHidden());
     EXPECT_FALSE(page->VertAxisGroup()->isHidden());
     look(*page, QStringLiteral("retirement_years_both.png"));
+}
+
+// A household with no income and no balances draws its charts on an axis from $0 up, without Qt's
+// "invalid range" warning for an axis whose top is its bottom.
+TEST_F(RetirementYearsPageTest, AHouseholdWithNothingToShowDrawsItsChartsOnAValidAxis)
+{
+    testsupport::QtWarningCatcher warnings;
+    auto w = openBareHousehold(false);
+    auto* page = pageOf<TfrmDBCalcRetirementYears>(*w);
+    ASSERT_NE(page, nullptr);
+    for (TRetirementValuesView view :
+         {TRetirementValuesView::rvvIncomes, TRetirementValuesView::rvvBalances, TRetirementValuesView::rvvBoth}) {
+        page->SetValuesView(view);
+        for (QChart* chart : {page->Chart1(), page->Chart2()}) {
+            auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+            if (!y)
+                continue;
+            EXPECT_EQ(y->min(), 0);
+            EXPECT_GT(y->max(), 0);
+            EXPECT_FALSE(std::isnan(y->max()));
+        }
+    }
+    for (const QString& warning : warnings.Warnings())
+        EXPECT_FALSE(warning.contains(QStringLiteral("invalid range"))) << warning.toStdString();
 }
 
 // On a 1600 pixel screen with the inputs open, the legend under the chart names every income whole.
