@@ -298,6 +298,11 @@ private:
     // The windows' changes, with the client's own (the store's) when aWholeClient.
     int checkForChangesToSave(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
     bool saveClientData(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
+    // aWrites as one save of the client file; a refusal is told (or asked about) here. False:
+    // nothing of it was written.
+    bool runClientSave(const std::function<void()>& aWrites);
+    // What a window stores by itself, as its own part of the client (its OnStoreOwnInputs).
+    bool storeOwnInputs(clients::TCalculateForm* aForm, const std::function<void()>& aWrites);
     // After a save: the windows showing an older copy of the shared rows show them as stored.
     void showStoredSharedFields();
     void wireWorkingWindow(clients::TCalculateForm* form);

@@ -178,13 +178,25 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
             clients::dmMaster().PostClientSpouseDS();
         }
     };
+    if (!runClientSave(passes))
+        return false;
+    for (auto* f : forms)
+        f->ClearDataChangeFlag();
+    showStoredSharedFields();
+    // A saved name change shows in the banner at once.
+    RefreshClientBanner();
+    return true;
+}
+
+bool TfrmMaster::runClientSave(const std::function<void()>& aWrites)
+{
     try {
         // The windows' rows, the client row and the person rows are one save: it commits once,
         // and a failure anywhere keeps nothing of it and leaves every change pending.
         if (db_ && db_->Connected())
-            clients::SaveClientFile(*db_, passes);
+            clients::SaveClientFile(*db_, aWrites);
         else
-            passes();
+            aWrites();
     } catch (const clients::EClientSavedElsewhere& e) {
         // Written, the changes made here would overwrite the other workstation's: the adviser
         // reloads to see them (and makes the changes again) or keeps them on screen for now.
@@ -204,12 +216,21 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(), QStringLiteral("Save"));
         return false;
     }
-    for (auto* f : forms)
-        f->ClearDataChangeFlag();
-    showStoredSharedFields();
-    // A saved name change shows in the banner at once.
-    RefreshClientBanner();
     return true;
+}
+
+bool TfrmMaster::storeOwnInputs(TCalculateForm* aForm, const std::function<void()>& aWrites)
+{
+    // A window that stores its inputs as they change (Social Security) stores them as a save of
+    // the client: what another workstation saved meanwhile, or a server away, is asked about and
+    // said as for every save, and nothing of it is written then.
+    const TCalculateForm::TOwnModalLoop hold(*aForm);
+    return runClientSave([&] {
+        std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+        if (clients::dmMasterExists())
+            owner.emplace(clients::dmMaster().SharedEdits(), aForm);
+        aWrites();
+    });
 }
 
 void TfrmMaster::showStoredSharedFields()
@@ -217,22 +238,23 @@ void TfrmMaster::showStoredSharedFields()
     if (!clients::dmMasterExists())
         return;
     // A window other than the one whose change of the shared rows was stored shows its older copy
-    // of them: one without changes of its own is loaded again (one with changes keeps them, and its
-    // older copy written back changes nothing).
-    // (Loaded again, a window may still keep a copy of its own elsewhere: what the save replaced,
-    // written back by any window open then, changes nothing.)
+    // of them: one without changes of its own is loaded again, and shows what was stored (what the
+    // adviser types there afterwards, the value the save replaced too, is a change like any
+    // other); one with changes keeps them, and its older copy written back changes nothing.
     clients::TSharedRowEdits& edits = clients::dmMaster().SharedEdits();
     const std::set<clients::TEditOwner> stored = edits.TakeStoredOwners();
     std::set<clients::TEditOwner> olderCopies;
     for (TCalculateForm* f : GetCalculatorForms(false)) {
         if (!std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; }))
             continue;
-        olderCopies.insert(f);
-        if (formChanged(f))
+        if (formChanged(f)) {
+            olderCopies.insert(f);
             continue;
+        }
         clients::TSharedRowEdits::TOwnerScope owner(edits, f);
         bool show = true;
         f->LoadClient(show);
+        edits.ForgetOwner(f); // nor an older copy from an earlier save
     }
     edits.KeepOlderCopies(olderCopies);
 }

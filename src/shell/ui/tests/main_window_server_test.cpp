@@ -39,6 +39,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "socialsecurity/ui/ss_person_page.h"
 #include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
@@ -47,6 +48,7 @@
 #include "testsupport/test_environment.h"
 #include "testsupport/typing.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -56,6 +58,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -328,6 +331,114 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
         EXPECT_EQ(income(*qg)->value(), 2222);
     }
     QFile::remove(backup);
+}
+
+// Social Security stores its inputs as they change; here, as a save of the client does. The
+// window and its client's page, the editor of the client's estimated benefit, and what is stored.
+class MainWindowOnServerWithSocialSecurity : public MainWindowOnServerWithQuickGap {
+protected:
+    socialsecurity::TfrmEstSocialSecurity* openSocialSecurity()
+    {
+        window->OpenProgram(socialsecurity::EstSocialSecurityClass());
+        socialsecurity::TfrmEstSocialSecurity* opened = nullptr;
+        test::WaitUntil([&] {
+            opened = shownSocialSecurity();
+            return opened != nullptr && !window->OpeningProgram();
+        });
+        test::WaitUntil([] { return false; }, 400); // its first store
+        return opened;
+    }
+    socialsecurity::TfrmEstSocialSecurity* shownSocialSecurity() const
+    {
+        for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+            if (auto* ss = qobject_cast<socialsecurity::TfrmEstSocialSecurity*>(f))
+                return ss;
+        return nullptr;
+    }
+    static QAbstractSpinBox* benefit(socialsecurity::TfrmEstSocialSecurity& ss)
+    {
+        return qobject_cast<QAbstractSpinBox*>(
+            ss.Host().Pages().Get<socialsecurity::TfrmSSClient>()->Editor(QStringLiteral("ClientSSFRA")));
+    }
+    // Typed as the adviser types, and the store 100 ms later given its time.
+    void typeBenefit(socialsecurity::TfrmEstSocialSecurity& ss, const QString& aValue)
+    {
+        QApplication::setActiveWindow(window.get());
+        testsupport::TypeOver(benefit(ss), aValue);
+        testsupport::PressKey(benefit(ss), Qt::Key_Tab);
+        test::WaitUntil([] { return false; }, 400);
+    }
+    static int shownBenefit(socialsecurity::TfrmEstSocialSecurity& ss)
+    {
+        return benefit(ss)->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt();
+    }
+    int storedBenefit(int client)
+    {
+        auto other = testsupport::OpenDatabase(database);
+        return testsupport::QueryText(*other, QStringLiteral("select ClientSSFRA from SocialSecurityInfo where Client_Id = %1").arg(client))
+            .toDouble();
+    }
+};
+
+// Social Security with an input its store could not write (the database shut down on the server),
+// then Quick Gap, which Social Security gives way to: the save is refused as the store was, and
+// Social Security stays with its input while Quick Gap does not open. Once the database is back,
+// Quick Gap opens and what Social Security showed is stored.
+TEST_F(MainWindowOnServerWithSocialSecurity, ARefusedSaveKeepsTheWindowThatWouldGiveWay)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(server().ShutDownDatabase(database));
+    typeBenefit(*ss, QStringLiteral("2345"));
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    errors.clear();
+    window->OpenProgram(quickgap::QuickGapClass());
+    test::WaitUntil([&] { return !window->OpeningProgram(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    ASSERT_EQ(window->GetCalculatorForms(false).size(), 1u);
+    ASSERT_EQ(shownSocialSecurity(), ss);
+    EXPECT_EQ(shownBenefit(*ss), 2345);
+    EXPECT_TRUE(ss->DataChanged()) << "what was not written is a change the window asks about";
+
+    ASSERT_TRUE(server().BringDatabaseOnline(database));
+    errors.clear();
+    ASSERT_NE(openQuickGap(), nullptr) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(shownSocialSecurity(), nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(storedBenefit(client), 2345);
+}
+
+// Social Security open on a workstation that loaded the client before another workstation saved it:
+// its next store is refused as every save is, with the question whether to load the client again
+// (no fault of the program's). No keeps the input on the screen and writes nothing; Yes shows what
+// the other workstation saved, and the next input is stored.
+TEST_F(MainWindowOnServerWithSocialSecurity, AStoreOverAnotherWorkstationsSaveIsAskedAboutAsEverySave)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    const int before = storedBenefit(client);
+    ASSERT_TRUE(savedElsewhere(client, 6100));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        captions.clear();
+        reload = yes;
+        typeBenefit(*ss, yes ? QStringLiteral("2222") : QStringLiteral("2111"));
+        ASSERT_EQ(shownSocialSecurity(), ss);
+        EXPECT_EQ(captions.value(0).toStdString(), "Saved on Another Workstation") << qPrintable((questions + errors).join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+        EXPECT_EQ(storedBenefit(client), before);
+        EXPECT_EQ(shownBenefit(*ss), yes ? before : 2111);
+        EXPECT_EQ(ss->DataChanged(), !yes);
+    }
+    EXPECT_EQ(clients::dmMaster().MasterDataset().FieldByName(QStringLiteral("LastName")).AsString(), QStringLiteral("Elsewhere"));
+    captions.clear();
+    typeBenefit(*ss, QStringLiteral("2333"));
+    EXPECT_TRUE(captions.isEmpty()) << qPrintable(questions.join('\n'));
+    EXPECT_EQ(storedBenefit(client), 2333);
+    EXPECT_FALSE(ss->DataChanged());
 }
 
 // The connection lost while the workstation stays open (the server restarted, or the database shut
