@@ -331,8 +331,11 @@ private:
     // Another version changed the database while the connection was lost: the program goes on
     // without it, as after a start that met it.
     void leaveChangedDatabase();
-    // Says so, once.
+    // Says so, once, naming the windows whose changes were not written (they stay to be noted).
     void tellDatabaseChanged(const QString& aText);
+    // The windows with changes not yet stored, named as the questions name them ("A" and "B");
+    // empty without any.
+    QString changedWindowNames() const;
     void runAutoBackup(const QString& folder);
     void createBackstagePages();
     void setupAgents();
@@ -415,6 +418,12 @@ private:
     // The database was found changed by another version: nothing more is written to it.
     bool databaseChangedElsewhere_ = false;
     bool databaseChangedTold_ = false;
+    // Its windows with changes that could not be written stay open for the adviser to note them;
+    // the database is let go of once the last of them has closed.
+    bool notingUnwrittenChanges_ = false;
+    QString databaseChangedText_;
+    // The questions of Exit are being asked: the program is about to close.
+    bool askingToLeave_ = false;
     bool FOpeningProgram = false;
     bool FExiting = false;
     bool FNoQuestions = false;

@@ -73,7 +73,26 @@ bool storeChangedBeyond(const std::vector<TCalculateForm*>& aForms)
     return clients::dmMaster().SharedEdits().Owners().empty();
 }
 
+// "A", "A and B", "A, B and C".
+QString listedNames(const std::vector<TCalculateForm*>& aForms)
+{
+    QStringList names;
+    for (const TCalculateForm* f : aForms)
+        names << QStringLiteral("\"%1\"").arg(f->windowTitle());
+    if (names.isEmpty())
+        return {};
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 } // namespace
+
+QString TfrmMaster::changedWindowNames() const
+{
+    std::vector<TCalculateForm*> changed;
+    std::ranges::copy_if(GetCalculatorForms(false), std::back_inserter(changed), formChanged);
+    return listedNames(changed);
+}
 
 bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
 {
@@ -113,12 +132,7 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
                 mdi_->setActiveSubWindow(sub);
         question = QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(form->windowTitle());
     } else if (!changedForms.empty()) {
-        QStringList names;
-        for (const TCalculateForm* f : changedForms)
-            names << QStringLiteral("\"%1\"").arg(f->windowTitle());
-        const QString last = names.takeLast();
-        const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        question = QStringLiteral("Data has changed in %1. Do you wish to save the changes?").arg(listed);
+        question = QStringLiteral("Data has changed in %1. Do you wish to save the changes?").arg(listedNames(changedForms));
     }
     const int answer = FNoQuestions ? core::mrYes : hooks_.askYesNoCancel(QStringLiteral("Confirm"), question);
     if (answer == core::mrCancel && focused)
@@ -147,6 +161,11 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly) { return saveClientData(GetCal
 
 bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool aWholeClient)
 {
+    // Another version changed the database: nothing is written to it any more, which is said again.
+    if (databaseChangedElsewhere_ && notingUnwrittenChanges_) {
+        hooks_.errorBox(databaseChangedText_, QStringLiteral("Database Changed on the Server"));
+        return false;
+    }
     for (auto* f : forms)
         f->FinishEditing();
     // The save may wait for the server, which lets events through: a window closed meanwhile
@@ -224,6 +243,8 @@ bool TfrmMaster::storeOwnInputs(TCalculateForm* aForm, const std::function<void(
     // A window that stores its inputs as they change (Social Security) stores them as a save of
     // the client: what another workstation saved meanwhile, or a server away, is asked about and
     // said as for every save, and nothing of it is written then.
+    if (databaseChangedElsewhere_)
+        return false; // told once already
     const TCalculateForm::TOwnModalLoop hold(*aForm);
     return runClientSave([&] {
         std::optional<clients::TSharedRowEdits::TOwnerScope> owner;

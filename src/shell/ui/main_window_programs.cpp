@@ -246,8 +246,9 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
 void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
 {
     form->OnCloseQuery = [this](TCalculateForm* f) {
-        // About the window that closes, which need not be the active one (a tab's close button).
-        if (!f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
+        // About the window that closes, which need not be the active one (a tab's close button);
+        // none when its changes can no longer be written (the database another version changed).
+        if (!databaseChangedElsewhere_ && !f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
             return false;
         leavePrintPage();
         // Its tab closed while its own loop runs (a print's progress): a close the window took
@@ -290,6 +291,9 @@ void TfrmMaster::windowDestroyed(TCalculateFormClass cls)
         updateCloseCommands();
         if (mdi_->subWindowList().isEmpty())
             UpdatePensionReload();
+        // The last window kept for noting its unwritten changes has gone: so does the database.
+        if (notingUnwrittenChanges_ && mdi_->subWindowList().isEmpty())
+            leaveChangedDatabase();
     });
     if (cls->RefreshDataAfterClose && clients::dmMasterExists())
         clients::dmMaster().RefreshData();

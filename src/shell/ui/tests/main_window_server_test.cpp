@@ -56,6 +56,8 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -439,6 +441,49 @@ TEST_F(MainWindowOnServerWithSocialSecurity, AStoreOverAnotherWorkstationsSaveIs
     EXPECT_TRUE(captions.isEmpty()) << qPrintable(questions.join('\n'));
     EXPECT_EQ(storedBenefit(client), 2333);
     EXPECT_FALSE(ss->DataChanged());
+}
+
+// A save that meets the database a newer version brought up to date across a server restart: the
+// message names the window whose changes were not written, and the window stays to note them (a
+// save meanwhile writes nothing and says so again); it closes without a question, and then the
+// program lets go of the database.
+TEST_F(MainWindowOnServerWithQuickGap, AChangeANewerVersionsDatabaseRefusesIsNamedAndStaysToBeNoted)
+{
+    const int client = clients::dmMaster().ClientID();
+    quickgap::TfrmQuickGap* qg = openQuickGap();
+    ASSERT_NE(qg, nullptr) << qPrintable(errors.join('\n'));
+    QApplication::setActiveWindow(window.get());
+    testsupport::TypeOver(income(*qg), QStringLiteral("6300"));
+    testsupport::PressKey(income(*qg), Qt::Key_Tab);
+    ASSERT_TRUE(qg->DataChanged());
+    const QString title = qg->windowTitle();
+    const QPointer<quickgap::TfrmQuickGap> kept(qg);
+    ASSERT_TRUE(server().Restart());
+    ASSERT_TRUE(server().RunSqlElsewhere(
+        database, QStringLiteral("insert into VersionInfo (Version_ID) values (%1)").arg(db::KnownSchemaStep() + 1)));
+    window->SaveData(true);
+    test::WaitUntil([] { return false; }, 200);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("was brought up to date by a newer version of LIN"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("The changes made in \"%1\" were not written.").arg(title))) << errors[0].toStdString();
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    ASSERT_TRUE(kept) << "kept to be noted";
+    EXPECT_EQ(income(*qg)->value(), 6300);
+
+    window->SaveData(true);
+    EXPECT_EQ(errors.size(), 2) << "said again";
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    questions.clear();
+    auto* sub = qobject_cast<QMdiSubWindow*>(qg->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    test::WaitUntil([this] { return !window->DBAccess().Connected(); }, 2000);
+    EXPECT_TRUE(questions.isEmpty()) << qPrintable(questions.join('\n'));
+    EXPECT_TRUE(window->GetCalculatorForms(false).empty());
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_NE(storedPaycheck(client), 6300);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(errors.size(), 2) << qPrintable(errors.join('\n'));
 }
 
 // The connection lost while the workstation stays open (the server restarted, or the database shut
