@@ -110,12 +110,16 @@ protected:
         };
         hooks.connectionEditor = [] { return static_cast<int>(core::mrOk); };
         hooks.exitProcess = [](int) {};
+        ASSERT_NO_FATAL_FAILURE(beforeStart());
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
         window->show();
         ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000)) << qPrintable(errors.join('\n'));
-        ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+        ASSERT_EQ(window->DBAccess().Connected(), startsConnected()) << qPrintable(errors.join('\n'));
     }
+    // What the office does to the database before the workstation starts.
+    virtual void beforeStart() {}
+    virtual bool startsConnected() const { return true; }
     void TearDown() override
     {
         if (window)
@@ -214,6 +218,40 @@ TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersARe
     window->SaveData(true);
     EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
     EXPECT_EQ(storedLastName(), QStringLiteral("Here"));
+}
+
+// A workstation started while the database is shut down on the server (for a restore): the start
+// says so in the program's words and what to do, and Backup then says why it cannot be made,
+// without opening the backup window.
+class MainWindowStartedWhileShutDown : public MainWindowOnServer {
+protected:
+    void beforeStart() override { ASSERT_TRUE(server().ShutDownDatabase(database)); }
+    bool startsConnected() const override { return false; }
+};
+
+TEST_F(MainWindowStartedWhileShutDown, TheStartAndTheBackupSayTheDatabaseIsShutDown)
+{
+    const QString told = QStringLiteral("The client database is shut down on the database server \"%1\" (for a restore or maintenance)")
+                             .arg(server().Server());
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(told)) << errors[0].toStdString();
+    EXPECT_EQ(errorCaptions.value(0).toStdString(), "Database Shut Down");
+    errors.clear();
+    errorCaptions.clear();
+    bool backupShown = false;
+    testsupport::ModalAnswerer backingUp([&](QWidget* modal) {
+        if (auto* backup = qobject_cast<db::TfrmBackupData*>(modal)) {
+            backupShown = true;
+            backup->SetModalResult(core::mrCancel);
+        }
+    });
+    answer = core::mrYes;
+    window->DBBackup();
+    EXPECT_FALSE(backupShown);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(told)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("so no backup can be made now"))) << errors[0].toStdString();
+    EXPECT_EQ(errorCaptions.value(0).toStdString(), "Database Shut Down");
 }
 
 // Quick Gap open with a value typed and its editor still focused; another workstation saves the
