@@ -278,12 +278,12 @@ void TfrmSocialSecurityCalc::ActivateCurrentPage()
 
 void TfrmSocialSecurityCalc::CancelDataChanges()
 {
-    // What the refused store left in edit goes, and the pages show what is stored.
+    // What a refused store left in edit goes (the window closes or loads the client next; nothing
+    // is read here, which the server being away would refuse).
     FStoreRefused = false;
     if (TdmSocialSecData* store = dmSocialSecData())
         if (db::TDBDataset* ds = store->dsqSocialSect(); ds && store->DataChanged())
             ds->Cancel();
-    LoadClient();
 }
 
 bool TfrmSocialSecurityCalc::HasDataChanged() const

@@ -450,6 +450,29 @@ TEST_F(MainWindowOnServerWithSocialSecurity, ARefusedSaveKeepsTheWindowThatWould
     EXPECT_EQ(storedBenefit(client), 2345);
 }
 
+// Its input not written while the database is shut down: closing the window asks about it, and No
+// closes it, writing nothing.
+TEST_F(MainWindowOnServerWithSocialSecurity, NoToAnInputNotWrittenClosesTheWindowAndWritesNothing)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    const int before = storedBenefit(client);
+    ASSERT_TRUE(server().ShutDownDatabase(database));
+    typeBenefit(*ss, QStringLiteral("2345"));
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    questions.clear();
+    answer = core::mrNo;
+    auto* sub = qobject_cast<QMdiSubWindow*>(ss->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    test::WaitUntil([this] { return shownSocialSecurity() == nullptr; }, 2000);
+    EXPECT_EQ(shownSocialSecurity(), nullptr);
+    EXPECT_EQ(questions.join('\n').toStdString(), "Data has changed in \"Corvane Social Security\". Do you wish to save the changes?");
+    ASSERT_TRUE(server().BringDatabaseOnline(database));
+    EXPECT_EQ(storedBenefit(client), before);
+}
+
 // Social Security open on a workstation that loaded the client before another workstation saved it:
 // its next store is refused as every save is, with the question whether to load the client again
 // (no fault of the program's). No keeps the input on the screen and writes nothing; Yes shows what
