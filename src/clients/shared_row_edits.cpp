@@ -109,10 +109,20 @@ void TSharedRowEdits::changed(TDBDataset& aRow)
                 continue;
             }
             pending_.erase(it);
+            ownEntry(key, who);
             continue;
         }
+        ownEntry(key, who);
         pending_[key] = TPending{who, now};
     }
+}
+
+void TSharedRowEdits::ownEntry(const TFieldKey& aKey, TEditOwner aWho)
+{
+    // What the window wrote differs from its older copy: it is the adviser's entry, and the
+    // value the save replaced, typed there later, is one too.
+    if (auto r = replaced_.find(aKey); aWho && r != replaced_.end())
+        r->second.olderCopies.erase(aWho);
 }
 
 void TSharedRowEdits::rowLeftEdit(TDBDataset& aRow, bool aPosted)
@@ -237,6 +247,12 @@ void TSharedRowEdits::KeepOlderCopies(const std::set<TEditOwner>& aWindows)
     for (const TFieldKey& key : std::exchange(replacedSinceTaken_, {}))
         if (auto r = replaced_.find(key); r != replaced_.end())
             r->second.olderCopies.insert(aWindows.begin(), aWindows.end());
+}
+
+void TSharedRowEdits::ForgetOwner(TEditOwner aOwner)
+{
+    for (auto& [key, r] : replaced_)
+        r.olderCopies.erase(aOwner);
 }
 
 void TSharedRowEdits::Forget()

@@ -66,6 +66,8 @@ public:
     // Called as a window's change is stored (by a save of its own, the Social Security window's
     // as its inputs change): the other windows' copies are older now.
     std::function<void()> OnStored;
+    // A window gone: another one made later at its address holds no older copy of its own.
+    void ForgetOwner(TEditOwner aOwner);
     // Another client: nothing pending or stored belongs to anyone any more.
     void Forget();
 
@@ -86,6 +88,7 @@ private:
     };
     void changed(db::TDBDataset& aRow);
     void rowLeftEdit(db::TDBDataset& aRow, bool aPosted);
+    void ownEntry(const TFieldKey& aKey, TEditOwner aWho);
     void put(db::TDBDataset& aRow, int aField, const db::TDBValue& aValue);
     TEditOwner writer() const;
 

@@ -148,5 +148,10 @@ QString ConnectionLostText(const QString& server);
 QString ReconnectedText(bool aRestored, bool aShutDown);
 // What the adviser is told when the session's settings could not be written on the way out.
 QString ConnectionLostSettingsText(const QString& server);
+// What the adviser is told when the database is shut down on the server (for a restore or
+// maintenance) and aWhat ("no backup can be made now") cannot be done for that reason.
+QString DatabaseShutDownText(const QString& server, const QString& aWhat);
+// Whether the error, or the codes of the last connect, say the database is shut down.
+bool IsDatabaseShutDown(const std::vector<std::intptr_t>& aCodes);
 
 } // namespace qarn::db

@@ -117,4 +117,16 @@ QString ConnectionLostSettingsText(const QString& server)
         .arg(namedServer(server));
 }
 
+QString DatabaseShutDownText(const QString& server, const QString& aWhat)
+{
+    return QStringLiteral("The client database is shut down on the database server%1 (for a restore or maintenance), so %2. "
+                          "Try again once whoever looks after the server has brought it back online.")
+        .arg(namedServer(server), aWhat);
+}
+
+bool IsDatabaseShutDown(const std::vector<std::intptr_t>& aCodes)
+{
+    return std::find(aCodes.begin(), aCodes.end(), fbcode::Shutdown) != aCodes.end();
+}
+
 } // namespace qarn::db

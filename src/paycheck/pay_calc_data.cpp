@@ -511,9 +511,8 @@ void TdmPayCalc::saveQuickMaxOptions(core::MemIni& ini, const TPaycheck& P)
         ini.WriteInteger(kQuickMax, QStringLiteral("ProportionIncOption"), static_cast<int>(P.MaxTSAIncPropOption()));
 }
 
-void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, TPaycheck& P)
+void TdmPayCalc::readPersonFields(TClientSpouse aCS, TPaycheck& P) const
 {
-    Row r{aRow};
     db::TDBDataset& person = master_.GetCSDataset(aCS);
     P.SetIncome(Money::fromDouble(person.FieldByName(QStringLiteral("PaycheckValue")).AsFloat()));
     P.SetDOB(person.FieldByName(QStringLiteral("DOB")).AsDateTime().datePart());
@@ -521,6 +520,13 @@ void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, 
                                                                 : person.FieldByName(QStringLiteral("DOE")).AsDateTime().datePart());
     P.SetProfitSharingClassTSA(person.FieldByName(QStringLiteral("ProfitSharingClassTSA")).AsString());
     P.SetProfitSharingClass457(person.FieldByName(QStringLiteral("ProfitSharingClass457")).AsString());
+}
+
+void TdmPayCalc::loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, TPaycheck& P)
+{
+    Row r{aRow};
+    db::TDBDataset& person = master_.GetCSDataset(aCS);
+    readPersonFields(aCS, P);
 
     core::MemIni ini;
     ini.SetText(r.text(QStringLiteral("DATA")));
@@ -1073,8 +1079,14 @@ void TdmPayCalc::saveFederal()
 
 void TdmPayCalc::LoadClient()
 {
-    if (dataLoaded_)
+    if (dataLoaded_) {
+        // Loaded again once another window stored the client's rows: what the paychecks copy of
+        // the person rows is what is stored now (written back, the older copy would undo it).
+        readPersonFields(TClientSpouse::csClient, Paycheck(TClientSpouse::csClient, IT::pitCurrent));
+        if (hasSpousePaycheck_)
+            readPersonFields(TClientSpouse::csSpouse, Paycheck(TClientSpouse::csSpouse, IT::pitCurrent));
         return;
+    }
     loadPaycheck(TClientSpouse::csClient);
     hasSpousePaycheck_ = GetPaycheckExists(TClientSpouse::csSpouse);
     if (hasSpousePaycheck_)

@@ -132,6 +132,8 @@ private:
     void resetCalcedPaychecks(TClientSpouse aCS, bool aKeepOwnDeductions);
     void loadPaycheck(TClientSpouse aCS);
     void loadPaycheckFromRow(TClientSpouse aCS, db::TDBStatement& aRow, TPaycheck& P);
+    // What the paycheck copies of the person row (the pay, the dates, the profit-sharing classes).
+    void readPersonFields(TClientSpouse aCS, TPaycheck& P) const;
     void savePaycheck(TClientSpouse aCS);
     void loadFederal();
     void saveFederal();

@@ -109,6 +109,10 @@ public:
     TEditAccountEvent OnEditCustomRetirePlan;
     TNotifySetupChanged OnNotifySetupChanged;
     TCloseQueryEvent OnCloseQuery;
+    // Runs what the window stores by itself, outside the adviser's saves (inputs stored as they
+    // change), as a save of the client, a refusal told as every save's; answers whether it was
+    // stored. Unset (no main window), the writes run as they are.
+    std::function<bool(TCalculateForm* sender, const std::function<void()>& writes)> OnStoreOwnInputs;
 
     // Where the header reads the active client's name and the report caption goes; the client
     // data store is wired in by the application.

@@ -902,6 +902,13 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
                              QStringLiteral("Read-Only Database"));
                 return false;
             }
+            if (db::IsDatabaseShutDown(db_->ErrorStatusCodes())) {
+                ShowErrorBox(db::DatabaseShutDownText(db_->ConnectionParams().server,
+                                                      QStringLiteral("the program could not open it. Once it is, start the "
+                                                                     "program again, or choose OK in DB Connection")),
+                             QStringLiteral("Database Shut Down"));
+                break;
+            }
             ShowErrorBox(QStringLiteral("There was an unhandled exception connecting to the database. Exception raised: %1").arg(error),
                          QStringLiteral("Database Connection Error"));
             break;

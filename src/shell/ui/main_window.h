@@ -299,6 +299,11 @@ private:
     // The windows' changes, with the client's own (the store's) when aWholeClient.
     int checkForChangesToSave(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
     bool saveClientData(const std::vector<clients::TCalculateForm*>& aForms, bool aWholeClient);
+    // aWrites as one save of the client file; a refusal is told (or asked about) here. False:
+    // nothing of it was written.
+    bool runClientSave(const std::function<void()>& aWrites);
+    // What a window stores by itself, as its own part of the client (its OnStoreOwnInputs).
+    bool storeOwnInputs(clients::TCalculateForm* aForm, const std::function<void()>& aWrites);
     // After a save: the windows showing an older copy of the shared rows show them as stored.
     void showStoredSharedFields();
     void wireWorkingWindow(clients::TCalculateForm* form);
@@ -327,8 +332,11 @@ private:
     // Another version changed the database while the connection was lost: the program goes on
     // without it, as after a start that met it.
     void leaveChangedDatabase();
-    // Says so, once.
+    // Says so, once, naming the windows whose changes were not written (they stay to be noted).
     void tellDatabaseChanged(const QString& aText);
+    // The windows with changes not yet stored, named as the questions name them ("A" and "B");
+    // empty without any.
+    QString changedWindowNames() const;
     void runAutoBackup(const QString& folder);
     void createBackstagePages();
     void setupAgents();
@@ -411,6 +419,12 @@ private:
     // The database was found changed by another version: nothing more is written to it.
     bool databaseChangedElsewhere_ = false;
     bool databaseChangedTold_ = false;
+    // Its windows with changes that could not be written stay open for the adviser to note them;
+    // the database is let go of once the last of them has closed.
+    bool notingUnwrittenChanges_ = false;
+    QString databaseChangedText_;
+    // The questions of Exit are being asked: the program is about to close.
+    bool askingToLeave_ = false;
     bool FOpeningProgram = false;
     bool FExiting = false;
     bool FNoQuestions = false;

@@ -10,6 +10,7 @@
 #include "core/ui/modal_background.h"
 #include "db/backup/ui/backup_restore_windows.h"
 #include "db/db_access.h"
+#include "db/db_errors.h"
 #include "plans/pension_plan_data.h"
 #include "reports/print/report_template_store.h"
 #include "settings/ini_file_config.h"
@@ -129,10 +130,19 @@ void TfrmMaster::DBBackup()
     core::DiagnosticLogger::instance().send(QStringLiteral("DBBackup"));
     qint64 size = 0;
     QString database;
+    bool shutDown = !db_->Connected() && db::IsDatabaseShutDown(db_->ErrorStatusCodes());
     try {
         size = db_->DBSize();
         database = db_->DatabasePath();
+    } catch (const db::EDBServerError& e) {
+        shutDown = shutDown || e.hasCode(db::fbcode::Shutdown);
     } catch (const core::EQARNError&) {}
+    // Nothing to back up before it is back online: said once, nothing closed or tried.
+    if (shutDown) {
+        ShowErrorBox(db::DatabaseShutDownText(db_->ConnectionParams().server, QStringLiteral("no backup can be made now")),
+                     QStringLiteral("Database Shut Down"));
+        return;
+    }
     if (!CloseAndDisconnect(
             QStringLiteral("Before backing up data, all LIN calculators must be closed and data must be saved. Do you wish to "
                            "continue?"),

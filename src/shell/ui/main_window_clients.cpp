@@ -73,7 +73,26 @@ bool storeChangedBeyond(const std::vector<TCalculateForm*>& aForms)
     return clients::dmMaster().SharedEdits().Owners().empty();
 }
 
+// "A", "A and B", "A, B and C".
+QString listedNames(const std::vector<TCalculateForm*>& aForms)
+{
+    QStringList names;
+    for (const TCalculateForm* f : aForms)
+        names << QStringLiteral("\"%1\"").arg(f->windowTitle());
+    if (names.isEmpty())
+        return {};
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 } // namespace
+
+QString TfrmMaster::changedWindowNames() const
+{
+    std::vector<TCalculateForm*> changed;
+    std::ranges::copy_if(GetCalculatorForms(false), std::back_inserter(changed), formChanged);
+    return listedNames(changed);
+}
 
 bool TfrmMaster::AnyDataChanged(bool aActiveOnly) const
 {
@@ -113,12 +132,7 @@ int TfrmMaster::checkForChangesToSave(const std::vector<TCalculateForm*>& aForms
                 mdi_->setActiveSubWindow(sub);
         question = QStringLiteral("Data has changed in \"%1\". Do you wish to save the changes?").arg(form->windowTitle());
     } else if (!changedForms.empty()) {
-        QStringList names;
-        for (const TCalculateForm* f : changedForms)
-            names << QStringLiteral("\"%1\"").arg(f->windowTitle());
-        const QString last = names.takeLast();
-        const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        question = QStringLiteral("Data has changed in %1. Do you wish to save the changes?").arg(listed);
+        question = QStringLiteral("Data has changed in %1. Do you wish to save the changes?").arg(listedNames(changedForms));
     }
     const int answer = FNoQuestions ? core::mrYes : hooks_.askYesNoCancel(QStringLiteral("Confirm"), question);
     if (answer == core::mrCancel && focused)
@@ -147,6 +161,11 @@ bool TfrmMaster::SaveClientData(bool aActiveOnly) { return saveClientData(GetCal
 
 bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool aWholeClient)
 {
+    // Another version changed the database: nothing is written to it any more, which is said again.
+    if (databaseChangedElsewhere_ && notingUnwrittenChanges_) {
+        hooks_.errorBox(databaseChangedText_, QStringLiteral("Database Changed on the Server"));
+        return false;
+    }
     for (auto* f : forms)
         f->FinishEditing();
     // The save may wait for the server, which lets events through: a window closed meanwhile
@@ -178,13 +197,25 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
             clients::dmMaster().PostClientSpouseDS();
         }
     };
+    if (!runClientSave(passes))
+        return false;
+    for (auto* f : forms)
+        f->ClearDataChangeFlag();
+    showStoredSharedFields();
+    // A saved name change shows in the banner at once.
+    RefreshClientBanner();
+    return true;
+}
+
+bool TfrmMaster::runClientSave(const std::function<void()>& aWrites)
+{
     try {
         // The windows' rows, the client row and the person rows are one save: it commits once,
         // and a failure anywhere keeps nothing of it and leaves every change pending.
         if (db_ && db_->Connected())
-            clients::SaveClientFile(*db_, passes);
+            clients::SaveClientFile(*db_, aWrites);
         else
-            passes();
+            aWrites();
     } catch (const clients::EClientSavedElsewhere& e) {
         // Written, the changes made here would overwrite the other workstation's: the adviser
         // reloads to see them (and makes the changes again) or keeps them on screen for now.
@@ -204,12 +235,23 @@ bool TfrmMaster::saveClientData(const std::vector<TCalculateForm*>& forms, bool 
         hooks_.errorBox(QStringLiteral("The client file could not be saved.\n\n") + e.message(), QStringLiteral("Save"));
         return false;
     }
-    for (auto* f : forms)
-        f->ClearDataChangeFlag();
-    showStoredSharedFields();
-    // A saved name change shows in the banner at once.
-    RefreshClientBanner();
     return true;
+}
+
+bool TfrmMaster::storeOwnInputs(TCalculateForm* aForm, const std::function<void()>& aWrites)
+{
+    // A window that stores its inputs as they change (Social Security) stores them as a save of
+    // the client: what another workstation saved meanwhile, or a server away, is asked about and
+    // said as for every save, and nothing of it is written then.
+    if (databaseChangedElsewhere_)
+        return false; // told once already
+    const TCalculateForm::TOwnModalLoop hold(*aForm);
+    return runClientSave([&] {
+        std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+        if (clients::dmMasterExists())
+            owner.emplace(clients::dmMaster().SharedEdits(), aForm);
+        aWrites();
+    });
 }
 
 void TfrmMaster::showStoredSharedFields()
@@ -217,22 +259,23 @@ void TfrmMaster::showStoredSharedFields()
     if (!clients::dmMasterExists())
         return;
     // A window other than the one whose change of the shared rows was stored shows its older copy
-    // of them: one without changes of its own is loaded again (one with changes keeps them, and its
-    // older copy written back changes nothing).
-    // (Loaded again, a window may still keep a copy of its own elsewhere: what the save replaced,
-    // written back by any window open then, changes nothing.)
+    // of them: one without changes of its own is loaded again, and shows what was stored (what the
+    // adviser types there afterwards, the value the save replaced too, is a change like any
+    // other); one with changes keeps them, and its older copy written back changes nothing.
     clients::TSharedRowEdits& edits = clients::dmMaster().SharedEdits();
     const std::set<clients::TEditOwner> stored = edits.TakeStoredOwners();
     std::set<clients::TEditOwner> olderCopies;
     for (TCalculateForm* f : GetCalculatorForms(false)) {
         if (!std::ranges::any_of(stored, [f](clients::TEditOwner o) { return o && o != f; }))
             continue;
-        olderCopies.insert(f);
-        if (formChanged(f))
+        if (formChanged(f)) {
+            olderCopies.insert(f);
             continue;
+        }
         clients::TSharedRowEdits::TOwnerScope owner(edits, f);
         bool show = true;
         f->LoadClient(show);
+        edits.ForgetOwner(f); // nor an older copy from an earlier save
     }
     edits.KeepOlderCopies(olderCopies);
 }

@@ -176,7 +176,9 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
         const bool givesWay = f->Class()->Exclusive || (cls->GroupID > 0 && f->Class()->GroupID == cls->GroupID);
         if (givesWay) {
             if (!activeSaved) {
-                SaveClientData(true);
+                // A refused save keeps the window, its changes with it, and opens nothing.
+                if (!SaveClientData(true))
+                    return;
                 activeSaved = true;
             }
             // It goes as it would be closed: asked about its own changes (the active window's
@@ -244,8 +246,9 @@ void TfrmMaster::umOpenProgram(TCalculateFormClass cls)
 void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
 {
     form->OnCloseQuery = [this](TCalculateForm* f) {
-        // About the window that closes, which need not be the active one (a tab's close button).
-        if (!f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
+        // About the window that closes, which need not be the active one (a tab's close button);
+        // none when its changes can no longer be written (the database another version changed).
+        if (!databaseChangedElsewhere_ && !f->IgnoreDataChanges() && CheckForChangesToSave(f) == core::mrCancel)
             return false;
         leavePrintPage();
         // Its tab closed while its own loop runs (a print's progress): a close the window took
@@ -256,6 +259,7 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
         }
         return true;
     };
+    form->OnStoreOwnInputs = [this](TCalculateForm* f, const std::function<void()>& writes) { return storeOwnInputs(f, writes); };
     form->OnEmployerFileChanged = [this](QObject*, int employerID) { BroadcastEmployerFileChanged(employerID); };
     form->OnEditEmployer = [this](QObject*, int employerID) { EditEmployerFile(employerID); };
     form->OnNotifySetupChanged = [this](QObject*, const core::TSetupChangedDataSet& changed) { NotifySetupDataChanged(changed); };
@@ -269,7 +273,12 @@ void TfrmMaster::wireWorkingWindow(TCalculateForm* form)
             printPage_->CancelPrint();
     };
     const TCalculateFormClass cls = form->Class();
-    connect(form, &QObject::destroyed, this, [this, cls] { windowDestroyed(cls); });
+    connect(form, &QObject::destroyed, this, [this, cls, owner = static_cast<clients::TEditOwner>(form)] {
+        // A window made later at its address holds none of its older copies.
+        if (clients::dmMasterExists())
+            clients::dmMaster().SharedEdits().ForgetOwner(owner);
+        windowDestroyed(cls);
+    });
 }
 
 void TfrmMaster::windowDestroyed(TCalculateFormClass cls)
@@ -282,6 +291,9 @@ void TfrmMaster::windowDestroyed(TCalculateFormClass cls)
         updateCloseCommands();
         if (mdi_->subWindowList().isEmpty())
             UpdatePensionReload();
+        // The last window kept for noting its unwritten changes has gone: so does the database.
+        if (notingUnwrittenChanges_ && mdi_->subWindowList().isEmpty())
+            leaveChangedDatabase();
     });
     if (cls->RefreshDataAfterClose && clients::dmMasterExists())
         clients::dmMaster().RefreshData();

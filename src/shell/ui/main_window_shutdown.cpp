@@ -42,7 +42,9 @@ bool TfrmMaster::CloseQuery()
     if (printPage_ && printPage_->GeneratingReport())
         return false;
     // A database another version changed takes none of the changes: leaving it loses nothing more.
+    askingToLeave_ = true;
     const bool leaving = CheckForChangesToSave(false) != core::mrCancel || databaseChangedElsewhere_;
+    askingToLeave_ = false;
     FClosing = leaving;
     if (leaving) {
         if (PrintPageVisible())
@@ -314,14 +316,28 @@ void TfrmMaster::letGoOfDatabase()
 
 void TfrmMaster::tellDatabaseChanged(const QString& aText)
 {
-    if (!std::exchange(databaseChangedTold_, true))
-        hooks_.errorBox(aText, QStringLiteral("Database Changed on the Server"));
+    if (std::exchange(databaseChangedTold_, true))
+        return;
+    databaseChangedText_ = aText;
+    QString text = aText;
+    // What could not be written is named, and stays on the screen until the adviser has noted it
+    // (on the way out it goes with the program).
+    if (const QString changed = changedWindowNames(); !changed.isEmpty() && !askingToLeave_ && !FClosing) {
+        notingUnwrittenChanges_ = true;
+        text += QStringLiteral("\r\n\r\nThe changes made in %1 were not written. The windows stay open so that you can note "
+                               "them; they then close without a question.")
+                    .arg(changed);
+    }
+    hooks_.errorBox(text, QStringLiteral("Database Changed on the Server"));
 }
 
 void TfrmMaster::leaveChangedDatabase()
 {
     if (!db_ || !db_->Connected())
         return;
+    if (notingUnwrittenChanges_ && !mdi_->subWindowList().isEmpty())
+        return; // once the last of them has closed
+    notingUnwrittenChanges_ = false;
     // Their changes cannot be written to it any more: the windows go without asking.
     CloseChildren();
     letGoOfDatabase();

@@ -97,7 +97,12 @@ TfrmSocialSecurityCalc::TfrmSocialSecurityCalc(QWidget* owner) : core::TQARNBase
     tmrSaveData_->setInterval(100);
     connect(tmrSaveData_, &QTimer::timeout, this, [this] {
         // Stores this window's inputs only: another window's pending change of the client stays
-        // that window's to save or decline.
+        // that window's to save or decline. Refused (another workstation saved the client, the
+        // server away), the inputs stay on the screen as a change the window asks about.
+        if (OnStore) {
+            FStoreRefused = !OnStore([this] { SaveClient(); });
+            return;
+        }
         std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
         if (clients::dmMasterExists())
             owner.emplace(clients::dmMaster().SharedEdits(), clients::dmMaster().SharedEdits().OwnerOf(this));
@@ -271,8 +276,20 @@ void TfrmSocialSecurityCalc::ActivateCurrentPage()
         FframeLastCalcPage->ActivatePage();
 }
 
+void TfrmSocialSecurityCalc::CancelDataChanges()
+{
+    // What a refused store left in edit goes (the window closes or loads the client next; nothing
+    // is read here, which the server being away would refuse).
+    FStoreRefused = false;
+    if (TdmSocialSecData* store = dmSocialSecData())
+        if (db::TDBDataset* ds = store->dsqSocialSect(); ds && store->DataChanged())
+            ds->Cancel();
+}
+
 bool TfrmSocialSecurityCalc::HasDataChanged() const
 {
+    if (FStoreRefused)
+        return true;
     if (TdmSocialSecData* store = dmSocialSecData())
         if (db::TDBDataset* ds = store->dsqSocialSect(); ds && store->DataChanged())
             return false;
@@ -348,6 +365,16 @@ TfrmEstSocialSecurity::TfrmEstSocialSecurity(QWidget* owner) : clients::TCalcula
     layout->addWidget(FfrmCalcs);
     FfrmCalcs->OnPrintStatusChanged = [this] { PrintStatusChanged(); };
     FfrmCalcs->OnViewChange = [this] { DoViewChange(this); };
+    FfrmCalcs->OnStore = [this](const std::function<void()>& aWrites) {
+        if (!OnStoreOwnInputs) {
+            std::optional<clients::TSharedRowEdits::TOwnerScope> owner;
+            if (clients::dmMasterExists())
+                owner.emplace(clients::dmMaster().SharedEdits(), this);
+            aWrites();
+            return true;
+        }
+        return OnStoreOwnInputs(this, aWrites);
+    };
     SetPrintAvailable(true);
 }
 
@@ -406,6 +433,18 @@ void TfrmEstSocialSecurity::SaveClient()
 {
     TCalculateForm::SaveClient();
     FfrmCalcs->SaveClient();
+}
+
+void TfrmEstSocialSecurity::ClearDataChangeFlag()
+{
+    TCalculateForm::ClearDataChangeFlag();
+    FfrmCalcs->StoreKept();
+}
+
+void TfrmEstSocialSecurity::CancelDataChanges()
+{
+    TCalculateForm::CancelDataChanges();
+    FfrmCalcs->CancelDataChanges();
 }
 
 void TfrmEstSocialSecurity::SetupDataChanged(const core::TSetupChangedDataSet& changed)

@@ -44,12 +44,18 @@ public:
     bool HasCapture() const;
     void GetCapture(clients::TCaptureList& aCapture);
     bool HasDataChanged() const;
+    // A store refused earlier is written now by the adviser's save, or declined.
+    void StoreKept() { FStoreRefused = false; }
+    void CancelDataChanges();
     // True while a tab other than the first is active.
     bool AllowPrinting() const;
     void RefreshCalcs();
 
     std::function<void()> OnPrintStatusChanged;
     std::function<void()> OnViewChange;
+    // Runs the store of the inputs (100 ms after the last change) as the window's save of the
+    // client; false: refused, and told.
+    std::function<bool(const std::function<void()>& aWrites)> OnStore;
 
     TSocialSecurityData* Data() const { return FData; }
     TSSCalcsAsync& Calcs() const { return *FCalcs; }
@@ -78,6 +84,7 @@ private:
     TBaseSSForms FCalcPages;
     TfrmBaseSS* FframeLastCalcPage = nullptr;
     bool FLastAllowPrinting = false;
+    bool FStoreRefused = false;
     QTabWidget* pgctrlPages_ = nullptr;
     QTimer* tmrSaveData_ = nullptr;
     int saves_ = 0;
@@ -112,6 +119,8 @@ public:
     bool DataChanged() const override { return FfrmCalcs->HasDataChanged(); }
     void LoadClient(bool& aContinue) override;
     void SaveClient() override;
+    void ClearDataChangeFlag() override;
+    void CancelDataChanges() override;
     void SetupDataChanged(const core::TSetupChangedDataSet& changed) override;
     void SkinChanged() override;
     bool HasCapture() const override { return FfrmCalcs->HasCapture(); }

@@ -39,6 +39,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_windows_registration.h"
 #include "shell/ui/ribbon_bar_setup.h"
+#include "socialsecurity/ui/ss_person_page.h"
 #include "socialsecurity/ui/ss_window.h"
 #include "support/shell_test_env.h"
 #include "testsupport/db/firebird_test_server.h"
@@ -47,6 +48,7 @@
 #include "testsupport/test_environment.h"
 #include "testsupport/typing.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -54,8 +56,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -105,12 +110,16 @@ protected:
         };
         hooks.connectionEditor = [] { return static_cast<int>(core::mrOk); };
         hooks.exitProcess = [](int) {};
+        ASSERT_NO_FATAL_FAILURE(beforeStart());
         window = std::make_unique<TfrmMaster>(hooks);
         window->OnStartupFinished = [this] { started = true; };
         window->show();
         ASSERT_TRUE(test::WaitUntil([this] { return started; }, 30000)) << qPrintable(errors.join('\n'));
-        ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+        ASSERT_EQ(window->DBAccess().Connected(), startsConnected()) << qPrintable(errors.join('\n'));
     }
+    // What the office does to the database before the workstation starts.
+    virtual void beforeStart() {}
+    virtual bool startsConnected() const { return true; }
     void TearDown() override
     {
         if (window)
@@ -209,6 +218,40 @@ TEST_F(MainWindowOnServer, ASaveOverAnotherWorkstationsSaveIsRefusedAndOffersARe
     window->SaveData(true);
     EXPECT_EQ(infos, QStringList{QStringLiteral("Client data saved.")});
     EXPECT_EQ(storedLastName(), QStringLiteral("Here"));
+}
+
+// A workstation started while the database is shut down on the server (for a restore): the start
+// says so in the program's words and what to do, and Backup then says why it cannot be made,
+// without opening the backup window.
+class MainWindowStartedWhileShutDown : public MainWindowOnServer {
+protected:
+    void beforeStart() override { ASSERT_TRUE(server().ShutDownDatabase(database)); }
+    bool startsConnected() const override { return false; }
+};
+
+TEST_F(MainWindowStartedWhileShutDown, TheStartAndTheBackupSayTheDatabaseIsShutDown)
+{
+    const QString told = QStringLiteral("The client database is shut down on the database server \"%1\" (for a restore or maintenance)")
+                             .arg(server().Server());
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(told)) << errors[0].toStdString();
+    EXPECT_EQ(errorCaptions.value(0).toStdString(), "Database Shut Down");
+    errors.clear();
+    errorCaptions.clear();
+    bool backupShown = false;
+    testsupport::ModalAnswerer backingUp([&](QWidget* modal) {
+        if (auto* backup = qobject_cast<db::TfrmBackupData*>(modal)) {
+            backupShown = true;
+            backup->SetModalResult(core::mrCancel);
+        }
+    });
+    answer = core::mrYes;
+    window->DBBackup();
+    EXPECT_FALSE(backupShown);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].startsWith(told)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("so no backup can be made now"))) << errors[0].toStdString();
+    EXPECT_EQ(errorCaptions.value(0).toStdString(), "Database Shut Down");
 }
 
 // Quick Gap open with a value typed and its editor still focused; another workstation saves the
@@ -328,6 +371,180 @@ TEST_F(MainWindowOnServerWithQuickGap, YesToLoadTheClientAgainShowsTheStoredClie
         EXPECT_EQ(income(*qg)->value(), 2222);
     }
     QFile::remove(backup);
+}
+
+// Social Security stores its inputs as they change; here, as a save of the client does. The
+// window and its client's page, the editor of the client's estimated benefit, and what is stored.
+class MainWindowOnServerWithSocialSecurity : public MainWindowOnServerWithQuickGap {
+protected:
+    socialsecurity::TfrmEstSocialSecurity* openSocialSecurity()
+    {
+        window->OpenProgram(socialsecurity::EstSocialSecurityClass());
+        socialsecurity::TfrmEstSocialSecurity* opened = nullptr;
+        test::WaitUntil([&] {
+            opened = shownSocialSecurity();
+            return opened != nullptr && !window->OpeningProgram();
+        });
+        test::WaitUntil([] { return false; }, 400); // its first store
+        return opened;
+    }
+    socialsecurity::TfrmEstSocialSecurity* shownSocialSecurity() const
+    {
+        for (clients::TCalculateForm* f : window->GetCalculatorForms(false))
+            if (auto* ss = qobject_cast<socialsecurity::TfrmEstSocialSecurity*>(f))
+                return ss;
+        return nullptr;
+    }
+    static QAbstractSpinBox* benefit(socialsecurity::TfrmEstSocialSecurity& ss)
+    {
+        return qobject_cast<QAbstractSpinBox*>(
+            ss.Host().Pages().Get<socialsecurity::TfrmSSClient>()->Editor(QStringLiteral("ClientSSFRA")));
+    }
+    // Typed as the adviser types, and the store 100 ms later given its time.
+    void typeBenefit(socialsecurity::TfrmEstSocialSecurity& ss, const QString& aValue)
+    {
+        QApplication::setActiveWindow(window.get());
+        testsupport::TypeOver(benefit(ss), aValue);
+        testsupport::PressKey(benefit(ss), Qt::Key_Tab);
+        test::WaitUntil([] { return false; }, 400);
+    }
+    static int shownBenefit(socialsecurity::TfrmEstSocialSecurity& ss)
+    {
+        return benefit(ss)->text().remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt();
+    }
+    int storedBenefit(int client)
+    {
+        auto other = testsupport::OpenDatabase(database);
+        return testsupport::QueryText(*other, QStringLiteral("select ClientSSFRA from SocialSecurityInfo where Client_Id = %1").arg(client))
+            .toDouble();
+    }
+};
+
+// Social Security with an input its store could not write (the database shut down on the server),
+// then Quick Gap, which Social Security gives way to: the save is refused as the store was, and
+// Social Security stays with its input while Quick Gap does not open. Once the database is back,
+// Quick Gap opens and what Social Security showed is stored.
+TEST_F(MainWindowOnServerWithSocialSecurity, ARefusedSaveKeepsTheWindowThatWouldGiveWay)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(server().ShutDownDatabase(database));
+    typeBenefit(*ss, QStringLiteral("2345"));
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    errors.clear();
+    window->OpenProgram(quickgap::QuickGapClass());
+    test::WaitUntil([&] { return !window->OpeningProgram(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    ASSERT_EQ(window->GetCalculatorForms(false).size(), 1u);
+    ASSERT_EQ(shownSocialSecurity(), ss);
+    EXPECT_EQ(shownBenefit(*ss), 2345);
+    EXPECT_TRUE(ss->DataChanged()) << "what was not written is a change the window asks about";
+
+    ASSERT_TRUE(server().BringDatabaseOnline(database));
+    errors.clear();
+    ASSERT_NE(openQuickGap(), nullptr) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(shownSocialSecurity(), nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_EQ(storedBenefit(client), 2345);
+}
+
+// Its input not written while the database is shut down: closing the window asks about it, and No
+// closes it, writing nothing.
+TEST_F(MainWindowOnServerWithSocialSecurity, NoToAnInputNotWrittenClosesTheWindowAndWritesNothing)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    const int before = storedBenefit(client);
+    ASSERT_TRUE(server().ShutDownDatabase(database));
+    typeBenefit(*ss, QStringLiteral("2345"));
+    EXPECT_TRUE(lostMessage()) << qPrintable(errors.join('\n'));
+    questions.clear();
+    answer = core::mrNo;
+    auto* sub = qobject_cast<QMdiSubWindow*>(ss->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    test::WaitUntil([this] { return shownSocialSecurity() == nullptr; }, 2000);
+    EXPECT_EQ(shownSocialSecurity(), nullptr);
+    EXPECT_EQ(questions.join('\n').toStdString(), "Data has changed in \"Corvane Social Security\". Do you wish to save the changes?");
+    ASSERT_TRUE(server().BringDatabaseOnline(database));
+    EXPECT_EQ(storedBenefit(client), before);
+}
+
+// Social Security open on a workstation that loaded the client before another workstation saved it:
+// its next store is refused as every save is, with the question whether to load the client again
+// (no fault of the program's). No keeps the input on the screen and writes nothing; Yes shows what
+// the other workstation saved, and the next input is stored.
+TEST_F(MainWindowOnServerWithSocialSecurity, AStoreOverAnotherWorkstationsSaveIsAskedAboutAsEverySave)
+{
+    const int client = clients::dmMaster().ClientID();
+    socialsecurity::TfrmEstSocialSecurity* ss = openSocialSecurity();
+    ASSERT_NE(ss, nullptr) << qPrintable(errors.join('\n'));
+    const int before = storedBenefit(client);
+    ASSERT_TRUE(savedElsewhere(client, 6100));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        captions.clear();
+        reload = yes;
+        typeBenefit(*ss, yes ? QStringLiteral("2222") : QStringLiteral("2111"));
+        ASSERT_EQ(shownSocialSecurity(), ss);
+        EXPECT_EQ(captions.value(0).toStdString(), "Saved on Another Workstation") << qPrintable((questions + errors).join('\n'));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+        EXPECT_EQ(storedBenefit(client), before);
+        EXPECT_EQ(shownBenefit(*ss), yes ? before : 2111);
+        EXPECT_EQ(ss->DataChanged(), !yes);
+    }
+    EXPECT_EQ(clients::dmMaster().MasterDataset().FieldByName(QStringLiteral("LastName")).AsString(), QStringLiteral("Elsewhere"));
+    captions.clear();
+    typeBenefit(*ss, QStringLiteral("2333"));
+    EXPECT_TRUE(captions.isEmpty()) << qPrintable(questions.join('\n'));
+    EXPECT_EQ(storedBenefit(client), 2333);
+    EXPECT_FALSE(ss->DataChanged());
+}
+
+// A save that meets the database a newer version brought up to date across a server restart: the
+// message names the window whose changes were not written, and the window stays to note them (a
+// save meanwhile writes nothing and says so again); it closes without a question, and then the
+// program lets go of the database.
+TEST_F(MainWindowOnServerWithQuickGap, AChangeANewerVersionsDatabaseRefusesIsNamedAndStaysToBeNoted)
+{
+    const int client = clients::dmMaster().ClientID();
+    quickgap::TfrmQuickGap* qg = openQuickGap();
+    ASSERT_NE(qg, nullptr) << qPrintable(errors.join('\n'));
+    QApplication::setActiveWindow(window.get());
+    testsupport::TypeOver(income(*qg), QStringLiteral("6300"));
+    testsupport::PressKey(income(*qg), Qt::Key_Tab);
+    ASSERT_TRUE(qg->DataChanged());
+    const QString title = qg->windowTitle();
+    const QPointer<quickgap::TfrmQuickGap> kept(qg);
+    ASSERT_TRUE(server().Restart());
+    ASSERT_TRUE(server().RunSqlElsewhere(
+        database, QStringLiteral("insert into VersionInfo (Version_ID) values (%1)").arg(db::KnownSchemaStep() + 1)));
+    window->SaveData(true);
+    test::WaitUntil([] { return false; }, 200);
+    ASSERT_EQ(errors.size(), 1) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("was brought up to date by a newer version of LIN"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("The changes made in \"%1\" were not written.").arg(title))) << errors[0].toStdString();
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    ASSERT_TRUE(kept) << "kept to be noted";
+    EXPECT_EQ(income(*qg)->value(), 6300);
+
+    window->SaveData(true);
+    EXPECT_EQ(errors.size(), 2) << "said again";
+    EXPECT_TRUE(infos.isEmpty()) << qPrintable(infos.join('\n'));
+    questions.clear();
+    auto* sub = qobject_cast<QMdiSubWindow*>(qg->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->close();
+    test::WaitUntil([this] { return !window->DBAccess().Connected(); }, 2000);
+    EXPECT_TRUE(questions.isEmpty()) << qPrintable(questions.join('\n'));
+    EXPECT_TRUE(window->GetCalculatorForms(false).empty());
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_NE(storedPaycheck(client), 6300);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(errors.size(), 2) << qPrintable(errors.join('\n'));
 }
 
 // The connection lost while the workstation stays open (the server restarted, or the database shut

@@ -345,6 +345,66 @@ TEST_P(CrossWindowTrip, WhatIsStoredAndShownIsWhatTheAdviserAgreedTo)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTrip, ::testing::ValuesIn(trips()), tripName);
 
+// The window beside the one that stored the field shows what was stored; the adviser then types
+// the earlier value back there (or, where no window beside it shows the field, in a window opened
+// after the one beside it closed): that is a change like any other, asked about, stored and shown.
+class CrossWindowTypeBack : public CrossWindowTrip {};
+
+std::vector<Trip> typeBackTrips()
+{
+    std::vector<Trip> all;
+    for (const Trip& trip : trips())
+        if (trip.answer == core::mrYes)
+            all.push_back(trip);
+    return all;
+}
+
+TEST_P(CrossWindowTypeBack, TheEarlierValueTypedBackIsStored)
+{
+    const Trip& trip = GetParam();
+    ASSERT_NE(openForm(trip.other), nullptr);
+    TCalculateForm* writer = openForm(trip.writer);
+    ASSERT_NE(writer, nullptr);
+    const QString before = stored();
+    const QString typed = trip.field == Field::DOB        ? QStringLiteral("1971-08-14")
+                          : before == QLatin1String("62") ? QStringLiteral("63")
+                                                          : QStringLiteral("62");
+    ASSERT_NO_FATAL_FAILURE(typeValue(writer, typed));
+    test::WaitUntil([] { return false; }, 300);
+    close(writer, core::mrYes);
+    ASSERT_EQ(stored().toStdString(), typed.toStdString());
+    TCalculateForm* typing = shown(trip.other);
+    ASSERT_NE(typing, nullptr);
+    if (!editor(typing)) {
+        // Nothing beside it shows the field: it closes, and the writer's program opens again.
+        close(typing, core::mrNo);
+        typing = openForm(trip.writer);
+        ASSERT_NE(typing, nullptr);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(typing->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    EXPECT_EQ(shownValue(typing).toStdString(), typed.toStdString());
+    ASSERT_NO_FATAL_FAILURE(typeValue(typing, before));
+    test::WaitUntil([] { return false; }, 300);
+    const QString title = typing->windowTitle();
+    const bool asks = typing->Class()->ClassName != QLatin1String(kStoresAsItGoes);
+    told.clear();
+    close(typing, core::mrYes);
+    EXPECT_EQ(told.join('\n').toStdString(), asks ? kAsked.arg(title).toStdString() : "");
+    EXPECT_EQ(stored().toStdString(), before.toStdString());
+    restart();
+    EXPECT_EQ(stored().toStdString(), before.toStdString());
+    for (const std::string& program : {trip.writer, trip.other}) {
+        TCalculateForm* form = openForm(program);
+        ASSERT_NE(form, nullptr);
+        if (editor(form))
+            EXPECT_EQ(shownValue(form).toStdString(), before.toStdString()) << program;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CrossWindowTypeBack, ::testing::ValuesIn(typeBackTrips()), tripName);
+
 // The client dialogs (New Client, Modify) beside a window that shows the client's date of birth:
 // the date typed over in the window, its question (asked before the dialog opens, for the windows
 // close for it) answered Yes, No or Cancel; the date typed over in the dialog, then OK or Cancel;
