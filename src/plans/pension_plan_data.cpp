@@ -187,7 +187,6 @@ core::DateTime GetPensionDataLastUpdated() { return PensionManager().LastUpdated
 void DisconnectPensionData() { PensionManager().Disconnect(); }
 TPensionManager& GetPensionManager() { return PensionManager(); }
 
-
 std::vector<std::pair<QString, int>> LoadPayoutMethodItems(TRetirePayoutMethodSet aMethods)
 {
     static const char* const kTexts[] = {

@@ -397,7 +397,8 @@ TEST_F(PrintCommandsTest, PrintSaysWhyAWindowCannotPrint)
         const char* told;
     } cases[] = {
         {"Social Security on the client's page", socialsecurity::EstSocialSecurityClass,
-         "The client's page has no report of its own. Choose the \"Disclosure\" page, then print."},
+         "The client's page has no report of its own. Choose one of the pages \"Select Scenarios\" or \"Disclosure\", then "
+         "print."},
         {"Debt Analyzer without debts", calculators::debt_minimizer::DebtMinimizerClass, "enter the debts to pay off"},
     };
     for (const Case& c : cases) {
