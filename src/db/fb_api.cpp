@@ -2,6 +2,7 @@
 #include "db/fb_api.h"
 
 #include "core/column_text.h"
+#include "db/embedded/engine_folders.h"
 
 #include <QStringDecoder>
 
@@ -20,11 +21,7 @@ namespace fb {
 
 using namespace Firebird;
 
-IMaster* master()
-{
-    static IMaster* m = fb_get_master_interface();
-    return m;
-}
+IMaster* master() { return EngineMaster(); }
 
 IUtil* util()
 {

@@ -68,6 +68,9 @@ void preparePrivateFolders()
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv(f.variable, QFile::encodeName(path));
     }
+    // The embedded engine's folders then come from the private runtime folder, as a user's do.
+    qunsetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD_TMP");
     QDir().mkpath(r + QStringLiteral("/files"));
     // A temporary folder of its own, as open as the system's (a server's user writes and reads
     // backups there): the program clears its own leftovers there at start, which must never be

@@ -1,5 +1,6 @@
 #include "db/backup/firebird_services.h"
 
+#include "db/embedded/engine_folders.h"
 #include "db/fb_engine_exit.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ using namespace Firebird;
 QString statusText(IStatus* status)
 {
     char buffer[2048];
-    IUtil* util = fb_get_master_interface()->getUtilInterface();
+    IUtil* util = EngineMaster()->getUtilInterface();
     util->formatStatus(buffer, sizeof buffer, status);
     return QString::fromLocal8Bit(buffer);
 }
@@ -53,7 +54,7 @@ struct Disposer {
 
 class ServiceRun {
 public:
-    ServiceRun() : master_(fb_get_master_interface()), status_(master_->getStatus()), wrapper_(status_.get()) {}
+    ServiceRun() : master_(EngineMaster()), status_(master_->getStatus()), wrapper_(status_.get()) {}
     ~ServiceRun()
     {
         if (service_) {
