@@ -208,7 +208,9 @@ void TDBAccess::SetConnected(bool value)
         errorStatusCodes_ = e.gdsCodes();
         loginRefused_ = e.hasCode(fbcode::Login);
         errorMsg_ = ServerConnectFailureText(params_.server.isEmpty() ? hostName_ : params_.server, DatabasePath(), e);
-        if (code == fbcode::IOError)
+        if (dynamic_cast<const EDBFileProblem*>(&e))
+            errorCode_ = kErrorFileProblem;
+        else if (code == fbcode::IOError)
             errorCode_ = 101;
         else if (code == fbcode::Unavailable)
             errorCode_ = 102;

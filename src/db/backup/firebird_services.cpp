@@ -1,5 +1,6 @@
 #include "db/backup/firebird_services.h"
 
+#include "db/embedded/engine_file_problems.h"
 #include "db/embedded/engine_folders.h"
 #include "db/fb_engine_exit.h"
 
@@ -26,7 +27,7 @@ QString statusText(IStatus* status)
     char buffer[2048];
     IUtil* util = EngineMaster()->getUtilInterface();
     util->formatStatus(buffer, sizeof buffer, status);
-    return QString::fromLocal8Bit(buffer);
+    return WithEngineWords(EngineFileProblemText(status->getErrors()), QString::fromLocal8Bit(buffer));
 }
 
 // Ids of this process's threads, sorted.

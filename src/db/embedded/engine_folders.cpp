@@ -20,7 +20,7 @@ TEngineFolders ownFolders(const QString& parent)
     if (parent.isEmpty() || !QDir(parent).exists())
         return {};
     const QString base = parent + QStringLiteral("/qarn-firebird");
-    TEngineFolders made{base + QStringLiteral("/lock"), base + QStringLiteral("/tmp")};
+    TEngineFolders made{base + QStringLiteral("/lock"), base + QStringLiteral("/tmp"), false, false};
     if (core::MakeOwnPrivateFolder(base) && core::MakeOwnPrivateFolder(made.lock) && core::MakeOwnPrivateFolder(made.temp))
         return made;
     return {};
@@ -30,7 +30,7 @@ TEngineFolders ownFolders(const QString& parent)
 
 TEngineFolders ChooseEngineFolders(const QString& aRuntimeFolder, const QString& aLockSet, const QString& aTempSet)
 {
-    TEngineFolders chosen{aLockSet, aTempSet};
+    TEngineFolders chosen{aLockSet, aTempSet, !aLockSet.isEmpty(), !aTempSet.isEmpty()};
     if (!aLockSet.isEmpty() && !aTempSet.isEmpty())
         return chosen;
     TEngineFolders own = ownFolders(aRuntimeFolder);
@@ -54,7 +54,7 @@ TEngineFolders UseOwnEngineFolders()
         const QString lockSet = qEnvironmentVariable(kLockVariable);
         const QString tempSet = qEnvironmentVariable(kTempVariable);
         folders = (lockSet.isEmpty() || tempSet.isEmpty()) ? ChooseEngineFolders(core::UserRuntimeFolder(), lockSet, tempSet)
-                                                            : TEngineFolders{lockSet, tempSet};
+                                                           : TEngineFolders{lockSet, tempSet, true, true};
         // Folders that could not be made are left to the engine, whose refusal then names them.
         if (lockSet.isEmpty() && !folders.lock.isEmpty())
             qputenv(kLockVariable, QFile::encodeName(folders.lock));

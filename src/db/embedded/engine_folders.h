@@ -16,6 +16,9 @@ Firebird::IMaster* EngineMaster();
 struct TEngineFolders {
     QString lock;
     QString temp;
+    // The environment named them (FIREBIRD_LOCK, FIREBIRD_TMP), rather than the program.
+    bool lockNamed = false;
+    bool tempNamed = false;
 };
 
 // Names the engine's folders in the environment (FIREBIRD_LOCK, FIREBIRD_TMP), which the

@@ -3,6 +3,8 @@
 #include "db/embedded/engine_folders.h"
 
 #include "db/db_connection.h"
+#include "db/db_errors.h"
+#include "db/embedded/engine_file_problems.h"
 #include "testsupport/test_environment.h"
 
 #include <QDir>
@@ -10,7 +12,11 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <ibase.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <vector>
 
 namespace qarn::db {
 namespace {
@@ -86,6 +92,96 @@ TEST(EngineFolders, TheEmbeddedEngineOfThisProgramWorksInThem)
     EXPECT_EQ(temp, runtime + QStringLiteral("/qarn-firebird/tmp"));
     EXPECT_TRUE(isPrivateFolder(lock));
     EXPECT_FALSE(QDir(lock).isEmpty()) << "the engine keeps its lock files there";
+}
+
+// The engine's status vectors for the failures with this machine's files, as it reports them.
+std::vector<std::intptr_t> directiveFailed(const char* folder, int systemError)
+{
+    return {isc_arg_gds, isc_sys_request, isc_arg_string, reinterpret_cast<std::intptr_t>("access"), isc_arg_unix, systemError,
+            isc_arg_gds, isc_random,      isc_arg_string, reinterpret_cast<std::intptr_t>(folder),   isc_arg_end};
+}
+
+std::vector<std::intptr_t> ioFailed(const char* operation, const char* file, std::intptr_t detail, int systemError)
+{
+    return {isc_arg_gds,    isc_io_error,
+            isc_arg_string, reinterpret_cast<std::intptr_t>(operation),
+            isc_arg_string, reinterpret_cast<std::intptr_t>(file),
+            isc_arg_gds,    detail,
+            isc_arg_unix,   systemError,
+            isc_arg_end};
+}
+
+TEST(EngineFileProblems, AreToldWithWhatIsWrongAndWhatToDo)
+{
+    const TEngineFolders own{QStringLiteral("/run/user/1000/qarn-firebird/lock"), QStringLiteral("/run/user/1000/qarn-firebird/tmp"), false,
+                             false};
+    const TEngineFolders named{QStringLiteral("/srv/locks"), QStringLiteral("/srv/tmp"), true, true};
+    struct Case {
+        const char* name;
+        std::vector<std::intptr_t> status;
+        TEngineFolders folders;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"the machine's lock folder, kept to the server's group",
+         directiveFailed("/tmp/firebird/", EACCES),
+         own,
+         {"cannot use the folder \"/tmp/firebird\" for its lock files (permission denied)", "XDG_RUNTIME_DIR"}},
+        {"the program's own lock folder",
+         directiveFailed("/run/user/1000/qarn-firebird/lock/", EACCES),
+         own,
+         {"\"/run/user/1000/qarn-firebird/lock\" for its lock files", "remove it, and the program makes it again"}},
+        {"a lock folder the environment names",
+         directiveFailed("/srv/locks/", ENOTDIR),
+         named,
+         {"\"/srv/locks\" for its lock files (not a directory)", "start the program without FIREBIRD_LOCK"}},
+        {"a temporary folder the environment names",
+         ioFailed("open O_CREAT", "/srv/tmp/fb_sort_Ab12", isc_io_create_err, EACCES),
+         named,
+         {"\"/srv/tmp\" for its temporary files (permission denied)", "start the program without FIREBIRD_TMP"}},
+        {"a full disk under the temporary folder",
+         ioFailed("write", "/run/user/1000/qarn-firebird/tmp/fb_sort_Ab12", isc_io_write_err, ENOSPC),
+         own,
+         {"for its temporary files (no space left on device)", "Free some space on the disk"}},
+        {"a folder the database cannot be made in",
+         ioFailed("open O_CREAT", "/srv/shared/Clients.fdb", isc_io_create_err, EACCES),
+         own,
+         {"The database \"/srv/shared/Clients.fdb\" cannot be made in the folder \"/srv/shared\"", "Setup > DB Connection"}},
+        {"a full disk under the database",
+         ioFailed("write", "/home/ann/Clients.fdb", isc_io_write_err, ENOSPC),
+         own,
+         {"The disk that holds \"/home/ann/Clients.fdb\" is full", "Free some space on that disk, then try again"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = EngineFileProblemText(c.status.data(), c.folders);
+        for (const char* said : c.says)
+            EXPECT_TRUE(text.contains(QLatin1String(said))) << qPrintable(text);
+    }
+    // Any other failure keeps the engine's words.
+    EXPECT_EQ(EngineFileProblemText(ioFailed("open", "/home/ann/Clients.fdb", isc_io_open_err, ENOENT).data(), own), QString());
+}
+
+// The engine's refusal to make a database in a folder the user may not write to reaches the
+// caller in the program's words, with the engine's after them.
+TEST(EngineFileProblems, ADatabaseInAFolderTheUserMayNotWriteIsRefusedInPlainWords)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder: this needs an ordinary user";
+    const QString folder = freshFolder(QStringLiteral("not-writable"));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    TDBConnection conn;
+    conn.DatabaseName = folder + QStringLiteral("/Clients.fdb");
+    conn.Options.user = QStringLiteral("SYSDBA");
+    try {
+        conn.CreateDatabase();
+        ADD_FAILURE() << "made in a folder the user may not write to";
+    } catch (const EDBFileProblem& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The database \"%1\" cannot be made in the folder").arg(conn.DatabaseName)))
+            << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains(QStringLiteral("(The database software said: I/O error"))) << qPrintable(e.message());
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

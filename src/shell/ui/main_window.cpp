@@ -890,6 +890,10 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             UpdateMenuControls(false, true);
             ShowErrorBox(error, QStringLiteral("Database Being Restored"));
             break;
+        case db::TDBAccess::kErrorFileProblem:
+            UpdateMenuControls(false, true);
+            ShowErrorBox(error, QStringLiteral("Database Files"));
+            break;
         default:
             UpdateMenuControls(false, true);
             // The server's own words for a file it may not write read as a fault of the program.

@@ -181,6 +181,27 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
     }
 }
 
+// A lock folder the database engine cannot use (a file where the folder should be, which no user,
+// root either, may use): the start says what is wrong and what to do, in the program's words.
+TEST(StartupExitCodes, ALockFolderTheEngineCannotUseIsSaidInPlainWords)
+{
+    const QString notAFolder = test::TempRoot() + QStringLiteral("/lock-folder-is-a-file");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = test::ClientDatabaseCopy(QStringLiteral("lock-folder.fdb"));
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), notAFolder);
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    const ProgramRun r = runProgram({QStringLiteral("/DB:%1").arg(path)}, env, 30000);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(
+        QStringLiteral("Database Files: The database software cannot use the folder \"%1\" for its lock files").arg(notAFolder)))
+        << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("start the program without FIREBIRD_LOCK"))) << qPrintable(r.output);
+    EXPECT_FALSE(r.output.contains(QStringLiteral("unhandled exception"))) << qPrintable(r.output);
+}
+
 // A client database that cannot be written (a read-only mount; for another user than root, a file
 // of mode 0444 too) is said to be read-only, where, and what to do, and nothing is written to it.
 TEST(StartupExitCodes, AReadOnlyDatabaseIsSaidAsSuchAndNothingIsWritten)
