@@ -80,6 +80,14 @@ void preparePrivateFolders()
         qputenv("TMPDIR", QFile::encodeName(temporaryFolder()->path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Removed at exit, once the database engine has shut down (its own exit handler, registered
+    // later, runs first): its lock folder lies in the private runtime folder.
+    std::atexit([] {
+        delete root();
+        root() = nullptr;
+        delete temporaryFolder();
+        temporaryFolder() = nullptr;
+    });
 }
 
 // Ends a hanging test. Past the modal limit the stuck hook runs on the main thread (it can only
@@ -249,10 +257,6 @@ int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& a
     // Connections a test left in statics are the engine's to close at exit.
     core::MainHasEnded() = true;
     listeners.Release(watchdog());
-    delete root();
-    root() = nullptr;
-    delete temporaryFolder();
-    temporaryFolder() = nullptr;
     return result;
 }
 

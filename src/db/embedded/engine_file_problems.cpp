@@ -122,7 +122,8 @@ QString EngineFileProblemText(const std::intptr_t* aStatusVector, const TEngineF
     // folder of the machine's that only the server's group may enter is refused so as well.
     if (has(parts, isc_sys_request) && path.endsWith(QLatin1Char('/'))) {
         if (within(path, aFolders.temp))
-            return folderText(path, QStringLiteral("temporary files"), "FIREBIRD_TMP", whose(path, aFolders.temp, aFolders.tempNamed), error);
+            return folderText(path, QStringLiteral("temporary files"), "FIREBIRD_TMP", whose(path, aFolders.temp, aFolders.tempNamed),
+                              error);
         return folderText(path, QStringLiteral("lock files"), "FIREBIRD_LOCK", whose(path, aFolders.lock, aFolders.lockNamed), error);
     }
     if (!has(parts, isc_io_error))
@@ -152,7 +153,8 @@ QString WithEngineWords(const QString& aOwnText, const QString& aEngineText)
 {
     if (aOwnText.isEmpty())
         return aEngineText;
-    return aOwnText + QStringLiteral("\r\n\r\n(The database software said: %1)").arg(QString(aEngineText).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return aOwnText + QStringLiteral("\r\n\r\n(The database software said: %1)")
+                          .arg(QString(aEngineText).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 } // namespace qarn::db
