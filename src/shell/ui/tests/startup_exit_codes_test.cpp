@@ -79,7 +79,13 @@ TEST(StartupExitCodes, AFirstStartOnAnEmptyHomeCopiesTheSeedDatabase)
     const QString placed = root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName();
     ASSERT_TRUE(QFileInfo::exists(placed)) << qPrintable(r.output);
     const QString created = QStringLiteral("select mon$creation_date from mon$database");
-    EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(db::SeedClientDatabasePath(), created).toStdString());
+    // The shipped seed is read from a copy: the build's own file may be another user's, and the
+    // engine opens a file to write it.
+    const QString seed = test::TempRoot() + QStringLiteral("/first-start-seed.fdb");
+    QFile::remove(seed);
+    ASSERT_TRUE(QFile::copy(db::SeedClientDatabasePath(), seed));
+    QFile::setPermissions(seed, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(seed, created).toStdString());
 }
 
 // Settings that could not be read (a file of more than 16 MB holding no readable connection): the
