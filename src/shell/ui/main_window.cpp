@@ -1026,8 +1026,13 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     model.Message = message;
     HideSplash();
     if (!hooks_.loginDialog(model)) {
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
+        // Cancel at the start ends the program; after new connection settings it keeps the
+        // program open, unconnected, with the settings at hand.
+        if (FReconnectFromSettings)
+            UpdateMenuControls(false, true);
+        else
+            QMetaObject::invokeMethod(
+                this, [this] { close(); }, Qt::QueuedConnection);
         return false;
     }
     aUserName = model.UserName;
