@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qarn::core {
 
@@ -59,6 +61,31 @@ bool MakePrivatePath(const QString& folder)
         QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return QFileInfo(path).isDir();
+}
+
+bool MakeOwnPrivateFolder(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), S_IRWXU);
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+QString UserRuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime;
+    // Without a runtime folder, the shared temporary folder: anyone may have made the name there
+    // first, so a folder that is not this user's own alone is refused for one in the user's cache.
+    const QString shared = QDir::tempPath() + QStringLiteral("/qarn-%1").arg(::getuid());
+    if (MakeOwnPrivateFolder(shared))
+        return shared;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(cache);
+    const QString own = cache + QStringLiteral("/qarn-runtime");
+    MakeOwnPrivateFolder(own);
+    return own;
 }
 
 } // namespace qarn::core

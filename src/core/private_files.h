@@ -22,5 +22,12 @@ QString WritePrivateFile(const QString& fileName, const QByteArray& bytes);
 // Makes the folder and its missing parents; each folder it makes is 0700, folders already there
 // (a folder the user chose) keep their mode.
 bool MakePrivatePath(const QString& folder);
+// Makes the one folder (not its parents) 0700 when missing; true when it is then a real folder
+// (no link) of this user's own that nobody else may enter.
+bool MakeOwnPrivateFolder(const QString& folder);
+// The folder for this user's run-time files (locks, sockets), shared by every copy of the
+// program the user runs: XDG_RUNTIME_DIR, else a private folder in the temporary folder, else
+// one in the user's cache.
+QString UserRuntimeFolder();
 
 } // namespace qarn::core

@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace qarn::db {
 
 namespace {
@@ -28,6 +33,14 @@ settings::ConnectionParams localParams(const QString& path, const QString& user,
 bool SamePlace(const QString& a, const QString& b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+// Why this user may not make files in the folder (empty when it may).
+QString folderNotWritable(const QString& folder)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return {};
+    return QString::fromLocal8Bit(std::strerror(errno)).toLower();
 }
 
 } // namespace
@@ -95,6 +108,12 @@ QString EnsureClientDatabase(const QString& configuredPath, const QString& progr
         throw core::EQARNError(QStringLiteral("The new client database \"%1\" is missing.").arg(seed));
     }
     core::MakePrivatePath(programDataDir);
+    if (const QString why = folderNotWritable(programDataDir); !why.isEmpty())
+        throw EReadOnlyDatabase(QStringLiteral("The client database \"%1\" cannot be made: your user may not write in the folder "
+                                               "\"%2\" (%3). Nothing was made.\r\n\r\n"
+                                               "Make that folder writable for your user, or choose another client database "
+                                               "under Setup > DB Connection.")
+                                    .arg(target, QDir::cleanPath(programDataDir), why));
     const qint64 needed = QFileInfo(seed).size();
     CheckDiskSpaceFor(target, needed);
     const QString partial = target + QStringLiteral(".part");

@@ -208,7 +208,9 @@ void TDBAccess::SetConnected(bool value)
         errorStatusCodes_ = e.gdsCodes();
         loginRefused_ = e.hasCode(fbcode::Login);
         errorMsg_ = ServerConnectFailureText(params_.server.isEmpty() ? hostName_ : params_.server, DatabasePath(), e);
-        if (code == fbcode::IOError)
+        if (dynamic_cast<const EDBFileProblem*>(&e))
+            errorCode_ = kErrorFileProblem;
+        else if (code == fbcode::IOError)
             errorCode_ = 101;
         else if (code == fbcode::Unavailable)
             errorCode_ = 102;
@@ -322,15 +324,13 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
         trial.Connect();
     } catch (const EDBServerNotReached& e) {
         testCancelled_ = e.why() == EDBServerNotReached::TWhy::Cancelled;
-        testError_ = testCancelled_ ? ServerConnectFailureText(p.server, databasePath, e)
-                                    : QStringLiteral("%1 [%2]").arg(ServerConnectFailureText(p.server, databasePath, e),
-                                                                    QStringLiteral("EDBServerError"));
+        testError_ = ServerConnectFailureText(p.server, databasePath, e);
         return false;
     } catch (const EDBServerError& e) {
-        testError_ = QStringLiteral("%1 [%2]").arg(ServerConnectFailureText(p.server, databasePath, e), QStringLiteral("EDBServerError"));
+        testError_ = ServerConnectFailureText(p.server, databasePath, e);
         return false;
     } catch (const core::EQARNError& e) {
-        testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
+        testError_ = e.message();
         return false;
     }
     bool ok = trial.Connected();
@@ -338,7 +338,7 @@ bool TDBAccess::TestConnection(const QString& server, int port, const QString& d
         try {
             testError_ = MissingRightsText(userName, MissingRights(trial));
         } catch (const core::EQARNError& e) {
-            testError_ = QStringLiteral("%1 [%2]").arg(e.message(), QStringLiteral("EQARNError"));
+            testError_ = e.message();
         }
         ok = testError_.isEmpty();
     }

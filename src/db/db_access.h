@@ -68,6 +68,9 @@ public:
     // The error code of a connect refused because another copy of the program is restoring the
     // database at this moment.
     static constexpr int kErrorBeingRestored = 105;
+    // The error code of a connect the engine could not make with this machine's files or folders
+    // (EDBFileProblem): Error() says what is wrong and what to do.
+    static constexpr int kErrorFileProblem = 106;
     const QString& Error() const { return errorMsg_; }
     // The engine's status codes of the last failed connect (empty after a success), for a
     // caller that tells apart failures ErrorCode puts together.

@@ -50,6 +50,13 @@ private:
     int seconds_;
 };
 
+// The engine could not use this machine's files or folders (its lock or temporary folder, a
+// folder it may not make a database in, a full disk): its message is the program's words.
+class EDBFileProblem : public EDBServerError {
+public:
+    using EDBServerError::EDBServerError;
+};
+
 // A text longer than the column (or parameter) it is written to: named with the column's width
 // in bytes and the text's own length, instead of the engine's words and its message slot's size.
 class EDBTextTooLong : public EDBServerError {

@@ -2,6 +2,8 @@
 #include "db/fb_api.h"
 
 #include "core/column_text.h"
+#include "db/embedded/engine_file_problems.h"
+#include "db/embedded/engine_folders.h"
 
 #include <QStringDecoder>
 
@@ -20,11 +22,7 @@ namespace fb {
 
 using namespace Firebird;
 
-IMaster* master()
-{
-    static IMaster* m = fb_get_master_interface();
-    return m;
-}
+IMaster* master() { return EngineMaster(); }
 
 IUtil* util()
 {
@@ -62,7 +60,10 @@ void check(IStatus* status)
             v += 2;
     }
     const QString text = statusText(status);
+    const QString own = EngineFileProblemText(status->getErrors());
     status->init();
+    if (!own.isEmpty())
+        throw EDBFileProblem(WithEngineWords(own, text), std::move(codes));
     throw EDBServerError(text, std::move(codes));
 }
 

@@ -25,10 +25,10 @@ QString DBConnSectionName(TDBConnType type)
 
 QString DefaultAdminPassword() { return QStringLiteral(QARN_DEFAULT_DB_PASSWORD); }
 
-void MoveToFrontOfHistory(QStringList& history, const QString& value)
+void MoveToFrontOfHistory(QStringList& history, const QString& value, Qt::CaseSensitivity cs)
 {
     for (qsizetype i = history.size() - 1; i >= 0; --i)
-        if (history.at(i).compare(value, Qt::CaseInsensitive) == 0)
+        if (history.at(i).compare(value, cs) == 0)
             history.removeAt(i);
     history.prepend(value);
 }
@@ -62,7 +62,7 @@ bool TBaseConnSettings::SetFlag(bool& field, bool value)
 void TBaseConnSettings::SetSupportPath(const QString& value)
 {
     const QString path = value.isEmpty() ? value : core::IncludeTrailingPathDelimiter(value);
-    if (!SetText(FSupportPath, path))
+    if (!SetText(FSupportPath, path, true))
         return;
     MoveToFrontOfHistory(FSupportPathHistory, path);
     Changed();
@@ -110,7 +110,7 @@ QString TBaseDBConnSettings::DefaultClientDBName() { return core::GetProgramData
 
 void TBaseDBConnSettings::SetClientDB(const QString& value)
 {
-    if (!SetText(FClientDB, value))
+    if (!SetText(FClientDB, value, true))
         return;
     MoveToFrontOfHistory(FClientDBHistory, value);
     Changed();
@@ -118,7 +118,7 @@ void TBaseDBConnSettings::SetClientDB(const QString& value)
 
 void TBaseDBConnSettings::RenameClientDB(const QString& aClientDB)
 {
-    if (SetText(FClientDB, aClientDB))
+    if (SetText(FClientDB, aClientDB, true))
         MoveToFrontOfHistory(FClientDBHistory, aClientDB);
 }
 
@@ -258,7 +258,7 @@ void TDBRemoteSettings::SetServer(const QString& v)
 {
     if (!SetText(FServer, v))
         return;
-    MoveToFrontOfHistory(FServerHistory, v);
+    MoveToFrontOfHistory(FServerHistory, v, Qt::CaseInsensitive);
     Changed();
 }
 

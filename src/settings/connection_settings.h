@@ -250,7 +250,8 @@ private:
     TDBRemoteSettings FDBRemoteSettings;
 };
 
-// Moves a text to the front of a history list (case-insensitive), inserting it when absent.
-void MoveToFrontOfHistory(QStringList& history, const QString& value);
+// Moves a text to the front of a history list, inserting it when absent. Paths are told apart by
+// letter case, as the file system does; server names are not.
+void MoveToFrontOfHistory(QStringList& history, const QString& value, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 } // namespace qarn::settings

@@ -68,6 +68,9 @@ void preparePrivateFolders()
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv(f.variable, QFile::encodeName(path));
     }
+    // The embedded engine's folders then come from the private runtime folder, as a user's do.
+    qunsetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD_TMP");
     QDir().mkpath(r + QStringLiteral("/files"));
     // A temporary folder of its own, as open as the system's (a server's user writes and reads
     // backups there): the program clears its own leftovers there at start, which must never be
@@ -77,6 +80,14 @@ void preparePrivateFolders()
         qputenv("TMPDIR", QFile::encodeName(temporaryFolder()->path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Removed at exit, once the database engine has shut down (its own exit handler, registered
+    // later, runs first): its lock folder lies in the private runtime folder.
+    std::atexit([] {
+        delete root();
+        root() = nullptr;
+        delete temporaryFolder();
+        temporaryFolder() = nullptr;
+    });
 }
 
 // Ends a hanging test. Past the modal limit the stuck hook runs on the main thread (it can only
@@ -246,10 +257,6 @@ int RunTests(int argc, char** argv, const std::function<QCoreApplication*(int& a
     // Connections a test left in statics are the engine's to close at exit.
     core::MainHasEnded() = true;
     listeners.Release(watchdog());
-    delete root();
-    root() = nullptr;
-    delete temporaryFolder();
-    temporaryFolder() = nullptr;
     return result;
 }
 

@@ -1,5 +1,6 @@
 // A writer adding clients is killed at random moments: afterwards the database validates clean
 // and every client the writer saw committed is there with its name, and no client without one.
+#include "db/embedded/engine_folders.h"
 #include "support/client_db.h"
 
 #include <QProcess>
@@ -20,6 +21,8 @@ TEST(ClientStoreCrash, KilledWriterLosesNoAcknowledgedClient)
     const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
     if (gfix.isEmpty())
         GTEST_SKIP() << "gfix is not installed";
+    // gfix inherits the engine's folders this program uses (before its engine has opened anything).
+    db::UseOwnEngineFolders();
     const QString database = test::ClientDatabaseCopy(QStringLiteral("crash.fdb"));
     std::mt19937 random(20261217);
     QSet<int> acknowledged;

@@ -281,7 +281,7 @@ bool TFBBackupData::backupDatabase(const QString& databaseFile, const QString& b
         // The server writes the backup file itself, as its own user: a folder that user may not
         // write to is the usual reason it cannot open the file.
         if (remotePorocal_ && e.message().contains(QLatin1String("cannot open backup file")))
-            Errors().Add(ServerCannotWriteBackupText(QFileInfo(target).absolutePath()));
+            Errors().Add(ServerCannotWriteBackupText(QFileInfo(target).absolutePath(), DBServerName(), databaseFile));
         else if (remotePorocal_ && e.message().contains(QLatin1String("must be either SYSDBA or owner")))
             Errors().Add(ServerBackupNeedsOwnerText(DBUserName()));
         else
@@ -290,14 +290,22 @@ bool TFBBackupData::backupDatabase(const QString& databaseFile, const QString& b
     }
 }
 
-QString ServerCannotWriteBackupText(const QString& folder)
+QString ServerCannotWriteBackupText(const QString& folder, const QString& aServer, const QString& aDatabase)
 {
+    // The folders this program makes are the user's alone, and so is a home folder as Debian makes
+    // it: no folder the server's user may enter is one the user may read the backup from as well,
+    // without changing what the user keeps private. gbak run by the user reads the database
+    // through the server and writes the file itself, as the user.
+    const QString server = aServer.trimmed().isEmpty() ? QStringLiteral("localhost") : aServer.trimmed();
     return QStringLiteral("The database server could not write the backup into the folder \"%1\": the server writes it "
-                          "itself, as its own user (firebird), and that user may not write there. Choose a folder that "
-                          "user may write to, or let it write into this one, for example with\n"
-                          "    sudo chgrp firebird \"%1\" && sudo chmod g+rwx \"%1\"\n"
-                          "(this program's user then needs to be in the group firebird as well, to pack the backup).")
-        .arg(folder);
+                          "itself, as its own user (firebird), and that user may not enter your folders (this program keeps "
+                          "its folders to your user alone).\n"
+                          "Back up without the server's backup service instead: in a terminal on this machine,\n"
+                          "    gbak -b -user SYSDBA -fetch_password ~/.sysdba %2:%3 \"%1/%4.fbk\"\n"
+                          "writes the backup into that folder as your own user (~/.sysdba holds SYSDBA's password, made with "
+                          "chmod 0600), or leave the backups to the server, as the README's \"An office on a server\" shows. "
+                          "Then switch \"Automatically Backup Data Files\" off here, in Setup > Config > \"Backup & Restore\".")
+        .arg(folder, server, aDatabase, QFileInfo(aDatabase).completeBaseName());
 }
 
 QString ServerBackupNeedsOwnerText(const QString& user)

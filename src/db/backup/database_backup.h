@@ -68,8 +68,9 @@ private:
 // A database on a server is backed up by that server's backup service, with the connection's
 // login; the server itself writes the backup file, so it must be able to reach the folder.
 void UseConnectionForBackup(TFBBackupData& aBackup, const settings::ConnectionParams& aConnection);
-// What the adviser is told when the server could not write the backup into the folder.
-QString ServerCannotWriteBackupText(const QString& folder);
+// What the adviser is told when the server (aServer, holding aDatabase) could not write the
+// backup into the folder.
+QString ServerCannotWriteBackupText(const QString& folder, const QString& aServer, const QString& aDatabase);
 // What the adviser is told when the server's backup service refuses the connection's user
 // (it serves only SYSDBA and the database's owner).
 QString ServerBackupNeedsOwnerText(const QString& user);

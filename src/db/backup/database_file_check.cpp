@@ -1,5 +1,6 @@
 #include "db/backup/database_file_check.h"
 
+#include "db/embedded/engine_folders.h"
 #include "db/fb_engine_exit.h"
 
 #include <QFile>
@@ -56,7 +57,7 @@ private:
 
 class DatabaseInspection {
 public:
-    DatabaseInspection() : master_(fb_get_master_interface()), status_(master_->getStatus()), st_(status_) {}
+    DatabaseInspection() : master_(EngineMaster()), status_(master_->getStatus()), st_(status_) {}
     ~DatabaseInspection()
     {
         closeCursor();

@@ -1,5 +1,7 @@
 #include "db/backup/firebird_services.h"
 
+#include "db/embedded/engine_file_problems.h"
+#include "db/embedded/engine_folders.h"
 #include "db/fb_engine_exit.h"
 
 #include <QDir>
@@ -23,9 +25,9 @@ using namespace Firebird;
 QString statusText(IStatus* status)
 {
     char buffer[2048];
-    IUtil* util = fb_get_master_interface()->getUtilInterface();
+    IUtil* util = EngineMaster()->getUtilInterface();
     util->formatStatus(buffer, sizeof buffer, status);
-    return QString::fromLocal8Bit(buffer);
+    return WithEngineWords(EngineFileProblemText(status->getErrors()), QString::fromLocal8Bit(buffer));
 }
 
 // Ids of this process's threads, sorted.
@@ -53,7 +55,7 @@ struct Disposer {
 
 class ServiceRun {
 public:
-    ServiceRun() : master_(fb_get_master_interface()), status_(master_->getStatus()), wrapper_(status_.get()) {}
+    ServiceRun() : master_(EngineMaster()), status_(master_->getStatus()), wrapper_(status_.get()) {}
     ~ServiceRun()
     {
         if (service_) {

@@ -430,7 +430,7 @@ TEST(DBAccessErrors, OpenDatabaseFactsAndTrialConnection)
 
     EXPECT_TRUE(db->TestConnection({}, 0, db->DatabasePath(), QStringLiteral("SYSDBA"), {}));
     EXPECT_FALSE(db->TestConnection({}, 0, TempPath(QStringLiteral("none.fdb")), QStringLiteral("SYSDBA"), {}));
-    EXPECT_TRUE(db->TestError().endsWith(QStringLiteral("[EDBServerError]")));
+    EXPECT_FALSE(db->TestError().contains(QStringLiteral("EDBServerError"))) << "no class name";
 
     // A private connection for another thread sees the database as another attachment.
     TDBTransaction* tx = db->CreateTransactionForThread(false);
@@ -499,8 +499,8 @@ TEST(ServerConnections, TrialConnectionNamesTheServerAndWhatFailed)
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(db->TestConnection(c.server, 0, c.database, QStringLiteral("SYSDBA"), c.password)) << c.what;
-        EXPECT_TRUE(db->TestError().startsWith(c.expected + QLatin1Char(' '))) << c.what << ": " << db->TestError().toStdString();
-        EXPECT_TRUE(db->TestError().endsWith(QStringLiteral("[EDBServerError]"))) << c.what;
+        EXPECT_TRUE(db->TestError().startsWith(c.expected)) << c.what << ": " << db->TestError().toStdString();
+        EXPECT_FALSE(db->TestError().contains(QStringLiteral("[EDBServerError]"))) << c.what;
     }
     EXPECT_TRUE(db->TestConnection(host, 0, db->DatabasePath(), QStringLiteral("SYSDBA"), password)) << db->TestError().toStdString();
 }

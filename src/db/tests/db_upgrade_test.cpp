@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -255,6 +256,27 @@ TEST(ClientDatabaseSeed, AFullDiskIsNamedAsSuch)
     EXPECT_FALSE(QFile::exists(dataDir + QStringLiteral("/QARNClientData.FDB")));
     EXPECT_FALSE(QFile::exists(dataDir + QStringLiteral("/QARNClientData.FDB.part")));
     QFile::remove(seed);
+}
+
+// A first start whose data folder the user may not write to says so, where, and what to do,
+// instead of that the database could not be made.
+TEST(ClientDatabaseSeed, ADataFolderTheUserMayNotWriteIsNamedAsSuch)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder: this needs an ordinary user";
+    const QString dataDir = TempPath(QStringLiteral("not-writable-data"));
+    QDir().mkpath(dataDir);
+    ASSERT_TRUE(QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    try {
+        EnsureClientDatabase({}, dataDir, CurrentCopy(QStringLiteral("seed-not-writable.fdb")));
+        ADD_FAILURE() << "made in a folder the user may not write to";
+    } catch (const EReadOnlyDatabase& e) {
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("your user may not write in the folder \"%1\" (permission denied)").arg(QDir::cleanPath(dataDir))))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Setup > DB Connection"))) << e.message().toStdString();
+    }
+    QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ClientDatabaseSeed, FirstStartCopiesTheSeedOnlyWhenNothingIsThere)

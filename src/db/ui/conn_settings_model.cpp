@@ -22,26 +22,22 @@ namespace {
 const QString kReportsDBName = QStringLiteral("LKPReports.FDB");
 const QString kTestCancelledTitle = QStringLiteral("Connection Test Cancelled");
 
-// The class name shown after a trial connection's failure.
-QString errorClassName(const core::EQARNError& e)
-{
-    if (dynamic_cast<const EDBServerError*>(&e))
-        return QStringLiteral("EDBServerError");
-    if (dynamic_cast<const EDBError*>(&e))
-        return QStringLiteral("EDBError");
-    return QStringLiteral("EQARNError");
-}
-
+// Paths differ by letter case as the file system tells them apart.
 bool sameFolder(const QString& a, const QString& b)
 {
-    return core::IncludeTrailingPathDelimiter(a).compare(core::IncludeTrailingPathDelimiter(b), Qt::CaseInsensitive) == 0;
+    return core::IncludeTrailingPathDelimiter(a) == core::IncludeTrailingPathDelimiter(b);
+}
+
+QString supportFailureText(const QString& aReportsDatabase, const QString& aWhy)
+{
+    return QStringLiteral("The support database \"%1\" could not be opened.\r\n\r\n%2").arg(aReportsDatabase, aWhy);
 }
 
 // Puts the value at the front of a drop-down list; an empty text has no place in a history.
-void toFront(QStringList& list, const QString& value)
+void toFront(QStringList& list, const QString& value, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     if (!value.isEmpty())
-        MoveToFrontOfHistory(list, value);
+        MoveToFrontOfHistory(list, value, cs);
 }
 
 } // namespace
@@ -53,7 +49,7 @@ TConnSettingsModel::TConnSettingsModel(settings::TINIFileConfig& config) : FConf
 
 void TConnSettingsModel::appendIfMissing(QStringList& list, const QString& value) const
 {
-    if (!list.contains(value, Qt::CaseInsensitive))
+    if (!list.contains(value))
         list.append(value);
 }
 
@@ -84,7 +80,7 @@ void TConnSettingsModel::LoadSettings()
     settings::TDBRemoteSettings& r = FConnSettings.DBRemote();
     v.remoteServer = r.Server();
     v.remoteServerList = r.ServerHistory();
-    toFront(v.remoteServerList, v.remoteServer);
+    toFront(v.remoteServerList, v.remoteServer, Qt::CaseInsensitive);
     v.remoteClientDB = r.ClientDB();
     v.remoteClientDBList = r.ClientDBHistory();
     toFront(v.remoteClientDBList, v.remoteClientDB);
@@ -203,7 +199,7 @@ QStringList& TConnSettingsModel::boxList(TConnBox box)
 
 void TConnSettingsModel::BoxEdited(TConnBox box)
 {
-    toFront(boxList(box), boxText(box));
+    toFront(boxList(box), boxText(box), box == TConnBox::cbRemoteServer ? Qt::CaseInsensitive : Qt::CaseSensitive);
     UpdateControls();
     FDataChanged = true;
 }
@@ -334,7 +330,7 @@ bool TConnSettingsModel::testClient(const QString& server, const QString& path, 
         message(core::MessageKind::Information, kTestCancelledTitle, access.TestError());
     else if (!ok)
         message(core::MessageKind::Error, failureTitle,
-                QStringLiteral("An exception occurred attempting to connect to the client database file: ") + access.TestError());
+                QStringLiteral("The client database could not be opened.\r\n\r\n") + access.TestError());
     return ok;
 }
 
@@ -358,13 +354,13 @@ bool TConnSettingsModel::testSupport(const QString& server, const QString& folde
         trial.Disconnect();
     } catch (const EDBServerNotReached& e) {
         if (e.why() != EDBServerNotReached::TWhy::Cancelled)
-            failure = QStringLiteral("An exception occurred attempting to connect a support data file (%1): %2 [%3]")
-                          .arg(kReportsDBName, e.message(), errorClassName(e));
+            failure = supportFailureText(p.databasePath, ServerConnectFailureText(server, p.databasePath, e));
         else
             cancelled = ServerConnectFailureText(server, p.databasePath, e);
+    } catch (const EDBServerError& e) {
+        failure = supportFailureText(p.databasePath, ServerConnectFailureText(server, p.databasePath, e));
     } catch (const core::EQARNError& e) {
-        failure = QStringLiteral("An exception occurred attempting to connect a support data file (%1): %2 [%3]")
-                      .arg(kReportsDBName, e.message(), errorClassName(e));
+        failure = supportFailureText(p.databasePath, e.message());
     } catch (...) {
         busy(false);
         throw;
@@ -393,7 +389,7 @@ bool TConnSettingsModel::TestLocal()
                      QStringLiteral("Unable to Connect to Local Support Database")))
         return false;
     message(core::MessageKind::Information, QStringLiteral("Connections Successful"),
-            QStringLiteral("The attempt to connect to the local databases were successful."));
+            QStringLiteral("The local client and support databases were opened: these connection settings work."));
     return true;
 }
 
@@ -408,7 +404,8 @@ bool TConnSettingsModel::TestRemote()
                      QStringLiteral("Unable to Connect to Remote Support Database")))
         return false;
     message(core::MessageKind::Information, QStringLiteral("Connections Successful"),
-            QStringLiteral("The attempt to connect to the remote databases were successful."));
+            QStringLiteral("The remote client database and the support databases were opened: these connection settings "
+                           "work."));
     return true;
 }
 

@@ -311,12 +311,25 @@ TEST_F(IniFileConfigTest, SettersAndHistories)
     TDBLocalSettings& local = conn.DBLocal();
     local.SetSupportPath("/Data/Support");
     EXPECT_EQ(events, 1);
+    local.SetSupportPath("/Data/Support/");
+    EXPECT_EQ(events, 1) << "the same folder";
+    // Paths that differ only in letter case are other files and folders here.
     local.SetSupportPath("/data/support/");
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(events, 2);
+    local.SetSupportPath("/Data/Support/");
+    EXPECT_EQ(events, 3);
     local.SetClientDB("/a.fdb");
     local.SetClientDB("/b.fdb");
     local.SetClientDB("/A.FDB");
-    EXPECT_EQ(local.ClientDBHistory(), (QStringList{"/A.FDB", "/b.fdb"}));
+    EXPECT_EQ(local.ClientDBHistory(), (QStringList{"/A.FDB", "/b.fdb", "/a.fdb"}));
+    EXPECT_EQ(local.ClientDB(), "/A.FDB");
+    // A server's name is the same in any case.
+    TDBRemoteSettings& remote = conn.DBRemote();
+    const int before = events;
+    remote.SetServer("Office");
+    remote.SetServer("OFFICE");
+    EXPECT_EQ(events, before + 1);
+    EXPECT_EQ(remote.Server(), "Office");
     local.Reports().Use = true;
     local.Reports().Server = "rs";
     local.Reports().PathDBName = "/r.fdb";
@@ -324,7 +337,7 @@ TEST_F(IniFileConfigTest, SettersAndHistories)
     EXPECT_EQ(local.Descrip(),
               "[1] Client DB: /A.FDB; [2] Default Support Path: /Data/Support/; [3] Custom Reports DB: Server: rs; Path: /r.fdb");
     EXPECT_EQ(conn.GetDescrip(TDBConnType::dbctRemote),
-              ", Remote DB: [1] Client DB Server: ServerName; Client DB: QARNClientData; [2] Support databases : Server: ; Path: " +
+              ", Remote DB: [1] Client DB Server: Office; Client DB: QARNClientData; [2] Support databases : Server: ; Path: " +
                   core::GetProgramDataDir());
 }
 

@@ -54,6 +54,8 @@ protected:
 TEST_F(AutoBackup, WritesCopyOneAndMovesOlderCopiesUp)
 {
     QDir().mkpath(folder);
+    // A folder the adviser already had keeps its mode (here the umask's, open to read).
+    const QFileDevice::Permissions mode = QFileInfo(folder).permissions();
     touch(folder + "QARN Backup.zip", "unnumbered");
     touch(folder + "QARN Backup1.zip", "previous");
     QStringList stages;
@@ -70,6 +72,7 @@ TEST_F(AutoBackup, WritesCopyOneAndMovesOlderCopiesUp)
     EXPECT_EQ(read(folder + "QARN Backup2.zip"), "previous");
     EXPECT_TRUE(read(folder + "QARN Backup1.zip").startsWith("PK"));
     EXPECT_EQ(stages, (QStringList{"Backup Database", "Compressing Backup"}));
+    EXPECT_EQ(QFileInfo(folder).permissions(), mode);
 }
 
 TEST_F(AutoBackup, ManualCopiesSpelledZipInCapitalsJoinTheSeries)

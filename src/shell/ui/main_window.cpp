@@ -893,6 +893,10 @@ bool TfrmMaster::ConnectToDB(QString& aUserName, QString& aPassword)
             UpdateMenuControls(false, true);
             ShowErrorBox(error, QStringLiteral("Database Being Restored"));
             break;
+        case db::TDBAccess::kErrorFileProblem:
+            UpdateMenuControls(false, true);
+            ShowErrorBox(error, QStringLiteral("Database Files"));
+            break;
         default:
             UpdateMenuControls(false, true);
             // The server's own words for a file it may not write read as a fault of the program.
@@ -1046,8 +1050,13 @@ bool TfrmMaster::ShowLoginDialog(QString& aUserName, QString& aPassword, const Q
     model.Message = message;
     HideSplash();
     if (!hooks_.loginDialog(model)) {
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
+        // Cancel at the start ends the program; after new connection settings it keeps the
+        // program open, unconnected, with the settings at hand.
+        if (FReconnectFromSettings)
+            UpdateMenuControls(false, true);
+        else
+            QMetaObject::invokeMethod(
+                this, [this] { close(); }, Qt::QueuedConnection);
         return false;
     }
     aUserName = model.UserName;

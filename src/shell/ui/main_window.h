@@ -414,6 +414,9 @@ private:
     QString FLastSetupPage;
     bool FFormReady = false;
     bool FStartupDone = false;
+    // Connecting again after OK in the connection settings: a login asked for on the way is no
+    // start of the program, and its Cancel leaves the program open without a database.
+    bool FReconnectFromSettings = false;
     bool FClosing = false;
     bool FDisconnecting = false;
     // The database was found changed by another version: nothing more is written to it.

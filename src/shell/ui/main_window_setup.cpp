@@ -10,6 +10,8 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon.h"
 
+#include <QScopedValueRollback>
+
 namespace qarn::shell {
 
 using clients::TCalculateForm;
@@ -67,8 +69,10 @@ void TfrmMaster::NotifySetupDataChanged(const core::TSetupChangedDataSet& aChang
 void TfrmMaster::EditDBConnection()
 {
     const int result = hooks_.connectionEditor ? hooks_.connectionEditor() : db::ShowDBConnEditor(this);
-    if (result == core::mrOk)
+    if (result == core::mrOk) {
+        const QScopedValueRollback reconnecting(FReconnectFromSettings, true);
         ResetConnection();
+    }
 }
 
 bool TfrmMaster::ResetConnection()

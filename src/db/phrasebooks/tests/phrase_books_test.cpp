@@ -231,6 +231,8 @@ protected:
         ASSERT_TRUE(QFile::copy(qarn::core::GetProgramDataDir() + LanguagesDatabaseFileName, custom));
         TDBConnection conn;
         conn.DatabaseName = custom;
+        // Its owner: an ordinary user's own name may only read it.
+        conn.Options.user = "SYSDBA";
         conn.Options.charset = "UTF8";
         conn.Connect();
         TDBTransaction tx(conn);

@@ -298,11 +298,17 @@ TEST_F(ConnSettingsModelTest, SetSupportDirToDefaultNeedsACompleteDataFolderThat
          {"AssetAllocation.FDB", "LKPReports.FDB"},
          [](const QString&) { return QString("/elsewhere/"); },
          true},
-        {"complete, the same folder typed in other case without delimiter",
+        {"complete, the same folder typed without delimiter",
          true,
          {"AssetAllocation.FDB", "LKPReports.FDB"},
-         [](const QString& d) { return d.toUpper().chopped(1); },
+         [](const QString& d) { return d.chopped(1); },
          false},
+        // Letter case tells folders apart here.
+        {"complete, the folder's name typed in other case",
+         true,
+         {"AssetAllocation.FDB", "LKPReports.FDB"},
+         [](const QString& d) { return d.toUpper(); },
+         true},
     };
     for (const Case& c : cases) {
         QDir(core::GetProgramDataDir()).removeRecursively();
@@ -577,7 +583,7 @@ TEST_F(ConnSettingsTestConnections, LocalDatabasesThatOpenAreReportedSuccessful)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, core::MessageKind::Information);
     EXPECT_EQ(messages[0].title, "Connections Successful");
-    EXPECT_EQ(messages[0].text, "The attempt to connect to the local databases were successful.");
+    EXPECT_EQ(messages[0].text, "The local client and support databases were opened: these connection settings work.");
     EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false})) << "the hourglass around each attempt";
     expectSettingsUntouched();
 }
@@ -605,10 +611,12 @@ TEST_F(ConnSettingsTestConnections, AMissingClientDatabaseIsReportedAndStopsTheT
     ASSERT_EQ(messages.size(), 1u) << "the support databases are not tried";
     EXPECT_EQ(messages[0].kind, core::MessageKind::Error);
     EXPECT_EQ(messages[0].title, "Unable to Connect to Local Client Database");
-    const QString prefix = "An exception occurred attempting to connect to the client database file: ";
+    // The program's own words, then the engine's; no exception and no class name.
+    const QString prefix = "The client database could not be opened.\r\n\r\n";
     ASSERT_TRUE(messages[0].text.startsWith(prefix)) << messages[0].text.toStdString();
     const QString error = messages[0].text.mid(prefix.size());
-    EXPECT_TRUE(error.endsWith(" [EDBServerError]")) << error.toStdString();
+    for (const char* inner : {"exception", "EDBServerError", "["})
+        EXPECT_FALSE(messages[0].text.contains(QLatin1String(inner))) << messages[0].text.toStdString();
     TDBAccess access;
     access.TestConnection({}, 0, db + "missing.FDB", "SYSDBA", "masterkey");
     EXPECT_EQ(error, access.TestError()) << "the trial's own error text";
@@ -622,9 +630,10 @@ TEST_F(ConnSettingsTestConnections, AMissingSupportDatabaseNamesTheReportsFile)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, core::MessageKind::Error);
     EXPECT_EQ(messages[0].title, "Unable to Connect to Local Support Database");
-    const QString prefix = "An exception occurred attempting to connect a support data file (LKPReports.FDB): ";
+    const QString prefix = QStringLiteral("The support database \"%1LKPReports.FDB\" could not be opened.\r\n\r\n").arg(support);
     EXPECT_TRUE(messages[0].text.startsWith(prefix)) << messages[0].text.toStdString();
-    EXPECT_TRUE(messages[0].text.endsWith(" [EDBServerError]")) << messages[0].text.toStdString();
+    for (const char* inner : {"exception", "EDBServerError", "["})
+        EXPECT_FALSE(messages[0].text.contains(QLatin1String(inner))) << messages[0].text.toStdString();
     EXPECT_GT(messages[0].text.size(), prefix.size() + 20) << "the engine's message is included";
 }
 
@@ -642,14 +651,14 @@ TEST_F(ConnSettingsTestConnections, RemoteTestWithSupportFilesOnThisMachine)
     EXPECT_TRUE(model->TestRemote());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Connections Successful");
-    EXPECT_EQ(messages[0].text, "The attempt to connect to the remote databases were successful.");
+    EXPECT_EQ(messages[0].text, "The remote client database and the support databases were opened: these connection settings work.");
 
     messages.clear();
     v().remoteClientDB = db + "gone.FDB";
     EXPECT_FALSE(model->TestRemote());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Unable to Connect to Remote Client Database");
-    EXPECT_TRUE(messages[0].text.startsWith("An exception occurred attempting to connect to the client database file: "));
+    EXPECT_TRUE(messages[0].text.startsWith("The client database could not be opened.")) << messages[0].text.toStdString();
 
     messages.clear();
     v().remoteClientDB = db + "client.FDB";

@@ -675,7 +675,12 @@ TEST_F(MainWindowOnServer, BackupToFileIsMadeByTheServerAndRestoreSaysHowItIsDon
             EXPECT_TRUE(result.startsWith(
                 QStringLiteral("The database server could not write the backup into the folder \"%1\"").arg(shutOut.path())))
                 << result.toStdString();
-            EXPECT_TRUE(result.contains(QStringLiteral("sudo chgrp firebird"))) << result.toStdString();
+            // Advice an ordinary user can follow: no group, no change to the mode of the user's folders.
+            EXPECT_TRUE(result.contains(QStringLiteral("gbak -b -user SYSDBA -fetch_password ~/.sysdba %1:%2 \"%3/%4.fbk\"")
+                                            .arg(server().Server(), database, shutOut.path(), QFileInfo(database).completeBaseName())))
+                << result.toStdString();
+            for (const char* unworkable : {"chgrp", "chmod g+", "group firebird"})
+                EXPECT_FALSE(result.contains(QLatin1String(unworkable))) << result.toStdString();
         }
     }
     errors.clear();

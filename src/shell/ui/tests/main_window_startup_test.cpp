@@ -290,6 +290,28 @@ TEST_F(MainWindowStartup, TheLoginWindowLeadsToTheConnectionSettingsAndTheCorrec
     }
 }
 
+// New connection settings that fail: the agent login that follows the message is no start of the
+// program, so its Cancel leaves the program open, unconnected, with the settings at hand.
+TEST_F(MainWindowStartup, CancelInTheLoginAfterFailedConnectionSettingsKeepsTheProgramOpen)
+{
+    int logins = 0;
+    testLoginDialog = [&](TLoginDialogModel&) { return ++logins, false; };
+    start(test::ClientDatabaseCopy(QStringLiteral("before-edit.fdb")));
+    ASSERT_TRUE(window->DBAccess().Connected()) << qPrintable(errors.join('\n'));
+    errors.clear();
+    chosenInEditor = test::TempRoot() + QStringLiteral("/nowhere/edited.fdb");
+    window->Action(QStringLiteral("actDBConnection"))->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << "the program stays open";
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_FALSE(window->DBAccess().Connected());
+    EXPECT_TRUE(enabled("actDBConnection"));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors[0].startsWith(QLatin1String("Unable to Locate Database"))) << qPrintable(errors.join('\n'));
+    EXPECT_LE(logins, 1);
+}
+
 // A desktop without a keyring: nothing it is given is kept.
 class NoKeyring : public settings::PasswordVault {
 public:

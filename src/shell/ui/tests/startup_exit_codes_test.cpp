@@ -79,7 +79,13 @@ TEST(StartupExitCodes, AFirstStartOnAnEmptyHomeCopiesTheSeedDatabase)
     const QString placed = root + QStringLiteral("/XDG_DATA_HOME/Kestrel Forge/Data/") + db::DefaultClientDBFileName();
     ASSERT_TRUE(QFileInfo::exists(placed)) << qPrintable(r.output);
     const QString created = QStringLiteral("select mon$creation_date from mon$database");
-    EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(db::SeedClientDatabasePath(), created).toStdString());
+    // The shipped seed is read from a copy: the build's own file may be another user's, and the
+    // engine opens a file to write it.
+    const QString seed = test::TempRoot() + QStringLiteral("/first-start-seed.fdb");
+    QFile::remove(seed);
+    ASSERT_TRUE(QFile::copy(db::SeedClientDatabasePath(), seed));
+    QFile::setPermissions(seed, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(test::QueryTextOn(placed, created).toStdString(), test::QueryTextOn(seed, created).toStdString());
 }
 
 // Settings that could not be read (a file of more than 16 MB holding no readable connection): the
@@ -212,6 +218,27 @@ TEST(StartupExitCodes, ASecondStartHandsOverAndEndsWithCodeTwo)
         first.kill();
         first.waitForFinished();
     }
+}
+
+// A lock folder the database engine cannot use (a file where the folder should be, which no user,
+// root either, may use): the start says what is wrong and what to do, in the program's words.
+TEST(StartupExitCodes, ALockFolderTheEngineCannotUseIsSaidInPlainWords)
+{
+    const QString notAFolder = test::TempRoot() + QStringLiteral("/lock-folder-is-a-file");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = test::ClientDatabaseCopy(QStringLiteral("lock-folder.fdb"));
+    QProcessEnvironment env = programEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), notAFolder);
+    env.insert(QStringLiteral("QARN_QUIT_WHEN_IDLE"), QStringLiteral("1"));
+    const ProgramRun r = runProgram({QStringLiteral("/DB:%1").arg(path)}, env, 30000);
+    EXPECT_EQ(r.exitCode, 0) << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(
+        QStringLiteral("Database Files: The database software cannot use the folder \"%1\" for its lock files").arg(notAFolder)))
+        << qPrintable(r.output);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("start the program without FIREBIRD_LOCK"))) << qPrintable(r.output);
+    EXPECT_FALSE(r.output.contains(QStringLiteral("unhandled exception"))) << qPrintable(r.output);
 }
 
 // A client database that cannot be written (a read-only mount; for another user than root, a file

@@ -1,5 +1,7 @@
 #include "support/scratch_database.h"
 
+#include "db/embedded/engine_folders.h"
+
 #include <QFile>
 
 #include <firebird/Interface.h>
@@ -15,7 +17,7 @@ using namespace Firebird;
 namespace {
 
 struct Engine {
-    IMaster* master = fb_get_master_interface();
+    IMaster* master = qarn::db::EngineMaster();
     IStatus* status = master->getStatus();
     CheckStatusWrapper st{status};
     IProvider* prov = master->getDispatcher();
