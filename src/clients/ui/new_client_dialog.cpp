@@ -7,6 +7,7 @@
 #include "core/string_list.h"
 #include "core/ui/column_text_limit.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/dollar_display_edit.h"
 #include "core/ui/layout_looks.h"
 #include "core/ui/menu_alignment.h"
 #include "core/ui/modal_background.h"
@@ -306,11 +307,13 @@ void TfrmNewName::buildPerson(PersonEditors& p, bool aSpouse)
     auto* phones = row(host, {{"Cell Phone", p.cell}, {"Work Phone", p.work}, {"Ext", p.ext}});
     form->addRow(phones);
     p.detailRows << phones;
-    p.income = new QDoubleSpinBox(host);
+    // Shown in whole dollars but kept with its cents: the pay the Paycheck window entered survives
+    // a modify that never touched it.
+    auto* income = new core::ui::TDollarDisplayEdit(host);
+    income->SetDisplayFormat(QStringLiteral("$,0;($,0)"));
+    p.income = income;
     p.income->setObjectName(aSpouse ? QStringLiteral("curSpouseIncome") : QStringLiteral("curClientIncome"));
     p.income->setRange(0, 999999.99);
-    p.income->setDecimals(0);
-    p.income->setPrefix(QStringLiteral("$"));
     p.income->setToolTip(QStringLiteral("Income per paycheck"));
     p.payPerYear = new QSpinBox(host);
     p.payPerYear->setObjectName(aSpouse ? QStringLiteral("spnSpousePayPerYear") : QStringLiteral("spnClientPayPerYear"));

@@ -46,9 +46,11 @@ void LetTabPassThrough(QWidget* dialog)
     for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>())
         view->setTabKeyNavigation(false);
     for (QPlainTextEdit* memo : dialog->findChildren<QPlainTextEdit*>())
-        memo->setTabChangesFocus(true);
+        if (!memo->property(kTakesTab).toBool())
+            memo->setTabChangesFocus(true);
     for (QTextEdit* memo : dialog->findChildren<QTextEdit*>())
-        memo->setTabChangesFocus(true);
+        if (!memo->property(kTakesTab).toBool())
+            memo->setTabChangesFocus(true);
     for (QScrollArea* area : dialog->findChildren<QScrollArea*>())
         area->setFocusPolicy(Qt::NoFocus);
     for (QLabel* label : dialog->findChildren<QLabel*>())

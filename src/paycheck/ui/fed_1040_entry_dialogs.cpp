@@ -1,7 +1,7 @@
 #include "paycheck/ui/fed_1040_entry_dialogs.h"
 
 #include "core/format.h"
-#include "paycheck/ui/dollar_display_edit.h"
+#include "core/ui/dollar_display_edit.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -106,7 +106,7 @@ void TfrmPayFed1040Entry::addLine(const QString& aCaption, bool aAllowLoss)
     auto* caption = new QLabel(aCaption, this);
     caption->setFixedWidth(FCaptionWidth);
     caption->setWordWrap(true);
-    auto* e = new TDollarDisplayEdit(this);
+    auto* e = new core::ui::TDollarDisplayEdit(this);
     e->setRange(aAllowLoss ? -kMaxValue : 0, kMaxValue);
     e->setButtonSymbols(QAbstractSpinBox::NoButtons);
     e->setAlignment(Qt::AlignRight);
@@ -159,7 +159,7 @@ void TfrmPayFed1040Entry::finishLayout()
 
 void TfrmPayFed1040Entry::SetDollarFormat(const QString& aFormat)
 {
-    for (TDollarDisplayEdit* e : FEditors)
+    for (core::ui::TDollarDisplayEdit* e : FEditors)
         e->SetDisplayFormat(aFormat);
 }
 
@@ -219,7 +219,7 @@ void TfrmPayFed1040Entry::DoShow()
 void TfrmPayFed1040Entry::hideEvent(QHideEvent* aEvent)
 {
     // A line still being typed counts as typed.
-    for (TDollarDisplayEdit* e : FEditors)
+    for (core::ui::TDollarDisplayEdit* e : FEditors)
         e->interpretText();
     TQARNBaseForm::hideEvent(aEvent);
     if (!FDataChanged)

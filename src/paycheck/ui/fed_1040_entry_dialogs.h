@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/ui/base_form.h"
+#include "core/ui/dollar_display_edit.h"
 #include "paycheck/fed_1040_inputs.h"
-#include "paycheck/ui/dollar_display_edit.h"
 
 #include <functional>
 #include <vector>
@@ -29,7 +29,7 @@ public:
     // Scrolls to the first line and gives it the focus.
     void Prepare();
     int LineCount() const { return static_cast<int>(FEditors.size()); }
-    TDollarDisplayEdit* Editor(int aLine) const { return FEditors.at(static_cast<std::size_t>(aLine)); }
+    core::ui::TDollarDisplayEdit* Editor(int aLine) const { return FEditors.at(static_cast<std::size_t>(aLine)); }
     Money Value(int aLine) const;
     void SetValue(int aLine, Money aValue);
     Money Total() const;
@@ -55,7 +55,7 @@ private:
 
     int FCaptionWidth;
     QGridLayout* FGrid = nullptr;
-    std::vector<TDollarDisplayEdit*> FEditors;
+    std::vector<core::ui::TDollarDisplayEdit*> FEditors;
     QLabel* FTotal = nullptr;
     QPushButton* FOK = nullptr;
     bool FDataChanged = false;

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/reporter.h"
 #include "core/ui/dialog_buttons.h"
+#include "core/ui/dialog_tab_order.h"
 #include "core/ui/modal_background.h"
 #include "core/ui/wait_cursor.h"
 
@@ -211,6 +212,8 @@ QScrollArea* TfrmSetup::pageScroller(TfrmSetupBase* page)
     // The model frees its pages; the scroller goes with its page.
     connect(page, &QObject::destroyed, scroll, &QObject::deleteLater);
     FPages->addWidget(scroll);
+    // A page is made after the editor was shown: its memos hand Tab on as the editor's own fields do.
+    core::LetTabPassThrough(page);
     // Tab goes from the list through the page's fields to OK and Cancel: a page made later would
     // come after the buttons, and its scroller is no stop of its own.
     scroll->setFocusPolicy(Qt::NoFocus);

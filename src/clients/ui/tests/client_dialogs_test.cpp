@@ -154,6 +154,27 @@ TEST_F(ClientDialogsTest, WhatIsTypedIntoEveryNewClientFieldComesBackInTheClient
     EXPECT_EQ(testsupport::RoundTripDifferences(typed, testsupport::ShownValues(&again, layout)).join('\n').toStdString(), "");
 }
 
+// The pay the Paycheck window keeps with its cents reads in whole dollars here and is written back
+// as it was by a modify that changed something else: $2,345.67 became $2,346.
+TEST_F(ClientDialogsTest, ModifyClientKeepsTheCentsOfThePayItShowsInWholeDollars)
+{
+    Exec(*access, QStringLiteral("update PersonInfo set PaycheckValue = 2345.67, DOB = '1962-05-01' where Person_Id = 1"));
+    store->LoadFile(1);
+    TfrmNewName dialog(*store, TClientActionType::catEdit, TNewClientSettings());
+    dialog.SetDisplayMode(true); // the income is a detail
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    auto* income = child<QDoubleSpinBox>(dialog, "curClientIncome");
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->text(), QStringLiteral("$2,346"));
+    auto* email = child<QLineEdit>(dialog, "edtClientEmail");
+    ASSERT_NE(email, nullptr);
+    email->setText(QStringLiteral("f1@example.com"));
+    ASSERT_TRUE(dialog.SaveAndActivate()) << qPrintable(dialog.ErrorText());
+    EXPECT_EQ(QueryInt(*access, QStringLiteral("select cast(PaycheckValue * 100 as integer) from PersonInfo where Person_Id = 1")), 234567);
+}
+
 TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)
 {
     TfrmNewName dialog(*store, TClientActionType::catNew, TNewClientSettings());
@@ -175,7 +196,7 @@ TEST_F(ClientDialogsTest, NewClientDialogRefusesEntriesOutsideTheEditorsLimits)
     };
     const Case cases[] = {
         {income, QStringLiteral("2000000"),
-         QStringLiteral("The value entered (\"$2000000\") is outside of the permitted range (between $0 and $1000000). "
+         QStringLiteral("The value entered (\"$2,000,000.00\") is outside of the permitted range (between $0.00 and $999,999.99). "
                         "The value has been reset to previous value.")},
         {retireAge, QStringLiteral("30"),
          QStringLiteral("The value entered (\"30\") is outside of the permitted range (between 40 and 85). The value "

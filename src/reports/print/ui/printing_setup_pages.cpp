@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/text_literal.h"
+#include "core/ui/dialog_tab_order.h"
 #include "reports/print/client_report_sources.h"
 #include "reports/print/program_settings.h"
 #include "reports/print/ui/custom_theme_page.h"
@@ -221,7 +222,7 @@ TfrmSetupReportDisclaimer::TfrmSetupReportDisclaimer(QWidget* owner) : TfrmSetup
     pl->addWidget(caption_);
     text_ = new QPlainTextEdit(page);
     text_->setContextMenuPolicy(Qt::CustomContextMenu);
-    text_->setTabChangesFocus(false);
+    text_->setProperty(core::kTakesTab, true);
     pl->addWidget(text_, 1);
     pl->addWidget(new QLabel(S("<b>Note</b> Right click over disclaimer text to insert formatting tags."), page));
     tabs->addTab(page, S("Disclaimer Page"));

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -70,6 +71,12 @@ public:
             field->setObjectName(QLatin1String(name));
             layout->addWidget(field);
         }
+        auto* memo = new QPlainTextEdit(this); // an address, say
+        memo->setObjectName(QStringLiteral("memAddress"));
+        layout->addWidget(memo);
+        auto* last = new QLineEdit(this);
+        last->setObjectName(QStringLiteral("edtCity"));
+        layout->addWidget(last);
     }
     static QString ClassCalculatorName() { return QStringLiteral("Fields Page"); }
     void LoadSettings() override {}
@@ -215,6 +222,33 @@ TEST(SetupEditor, TabGoesFromTheListThroughThePageToTheButtons)
     });
     EXPECT_EQ(editor.ShowModal(), core::mrCancel);
     EXPECT_EQ(faults, (std::vector<std::string>{"", ""}));
+}
+
+// Tab in a page's memo goes on to the next field, as in every dialog, rather than being typed
+// into it (pages are made after the editor is shown).
+TEST(SetupEditor, TabInAPageMemoGoesToTheNextField)
+{
+    TfrmSetup editor(nullptr, {PageOne::ClassInfo(), FieldsPage::ClassInfo()});
+    editor.SetFocusDelay(0);
+    QString typed;
+    QWidget* after = nullptr;
+    QTimer::singleShot(0, &editor, [&] {
+        // The editor opens on the other page; this one is made when the adviser goes to it.
+        editor.Tree()->setCurrentItem(editor.Tree()->findItems(QStringLiteral("Fields Page"), Qt::MatchExactly).value(0));
+        QApplication::processEvents();
+        if (auto* memo = editor.PageArea()->findChild<QPlainTextEdit*>(QStringLiteral("memAddress"))) {
+            memo->setFocus();
+            testsupport::TypeKeys(memo, QStringLiteral("1 Main St"));
+            testsupport::PressKey(memo, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            typed = memo->toPlainText();
+            after = QApplication::focusWidget();
+        }
+        editor.CancelButton()->click();
+    });
+    editor.ShowModal();
+    EXPECT_EQ(typed, "1 Main St");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->objectName(), "edtCity");
 }
 
 // Enter in a page's field is OK, as in every dialog: what was typed is stored.

@@ -5,7 +5,7 @@
 
 #include <QDoubleSpinBox>
 
-namespace qarn::paycheck::ui {
+namespace qarn::core::ui {
 
 class TDollarDisplayEdit : public QDoubleSpinBox {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     bool FEditing = false;
 };
 
-} // namespace qarn::paycheck::ui
+} // namespace qarn::core::ui

@@ -1,4 +1,4 @@
-#include "paycheck/ui/dollar_display_edit.h"
+#include "core/ui/dollar_display_edit.h"
 
 #include "core/format.h"
 #include "core/money.h"
@@ -6,7 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-namespace qarn::paycheck::ui {
+namespace qarn::core::ui {
 
 namespace {
 const QString kEntryPrefix = QStringLiteral("$");
@@ -73,4 +73,4 @@ void TDollarDisplayEdit::focusOutEvent(QFocusEvent* aEvent)
         setEditing(false);
 }
 
-} // namespace qarn::paycheck::ui
+} // namespace qarn::core::ui
