@@ -342,7 +342,10 @@ Money StoredKnownSSValue(const TQGPersonInputs& p)
 void SavePersonInputs(db::TDBDataset& r, const TQGPersonInputs& p, const TQGSaveContext& ctx)
 {
     writeInt(r, QStringLiteral("PayPerYear"), p.PaychecksPerYear < 1 ? 1 : p.PaychecksPerYear);
-    writeInt(r, QStringLiteral("PaycheckValue"), static_cast<int>(std::nearbyint(p.PaycheckIncome))); // halves to even
+    // The window takes whole dollars; cents the Paycheck window stored stay while the dollars shown
+    // are the stored ones.
+    if (std::round(readFloat(r, QStringLiteral("PaycheckValue"))) != std::round(p.PaycheckIncome))
+        writeInt(r, QStringLiteral("PaycheckValue"), static_cast<int>(std::nearbyint(p.PaycheckIncome))); // halves to even
     writeInt(r, QStringLiteral("RaiseCheckNo"), std::max(1, p.RaiseCheckNo));
     if (!p.DOB.isZero() && has(r, QStringLiteral("DOB")))
         db::SetFieldDate(r, QStringLiteral("DOB"), p.DOB);

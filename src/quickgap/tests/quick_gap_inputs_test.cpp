@@ -193,6 +193,15 @@ TEST_F(QuickGapInputsTest, OddColumnsFollowTheirRules)
         SavePersonInputs(client(), p, {});
         EXPECT_EQ(client().FieldByName(QStringLiteral("PaycheckValue")).AsInteger(), c.stored) << c.typed;
     }
+    // Cents stored by the Paycheck window stay while the whole dollars the window shows are unchanged.
+    set("PaycheckValue", 2600.5);
+    LoadPersonInputs(client(), p, false, true);
+    p.PaycheckIncome = 2601; // what the whole-dollar field holds after showing $2,600.50
+    SavePersonInputs(client(), p, {});
+    EXPECT_DOUBLE_EQ(client().FieldByName(QStringLiteral("PaycheckValue")).AsFloat(), 2600.5);
+    p.PaycheckIncome = 2700;
+    SavePersonInputs(client(), p, {});
+    EXPECT_DOUBLE_EQ(client().FieldByName(QStringLiteral("PaycheckValue")).AsFloat(), 2700);
     // An empty pay count and retirement age store 1 and 65; a partner date out of range stores none.
     p.PaychecksPerYear = 0;
     p.RetireAge = 0;
