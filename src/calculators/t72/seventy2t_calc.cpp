@@ -124,8 +124,10 @@ void TSeventy2Calc::Calculate()
 {
     const int thisYear = core::YearOf(core::Clock::today());
     const int age = static_cast<int>(std::trunc(core::CalculateAge(dob_, core::EncodeDate(thisYear, 12, 30))));
-    lifeExpect_ = static_cast<float>(engine::IRSLifeTables::SingleLife(age));
-    const double n = lifeExpect_;
+    // The divisor is the table's own one-decimal figure: widened from the single-precision copy,
+    // 30.6 years of $20,000 would read $612,000.01.
+    const double n = engine::IRSLifeTables::SingleLife(age);
+    lifeExpect_ = static_cast<float>(n);
     const double r = intRate_ * 0.01;
     // A rate of -100 % or less has no present value; such a rate gets no annuity factor and the
     // amortization falls back to the life-expectancy result, as a zero rate does.

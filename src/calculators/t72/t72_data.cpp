@@ -40,20 +40,21 @@ std::unique_ptr<report::JitPipeline> promptPipeline(const QString& name, const T
 
 QString Seventy2tDisclaimer()
 {
-    return S("This calculation is provided as an informational aid only. No representations or warranty as to the accuracy "
-             "of these figures is made. The rates of return illustrated are not guaranteed and may be higher or lower in "
-             "future years. You should always consult your tax, legal or financial advisor before investing regarding your "
-             "specific situation.  Under current federal income tax guidelines, unless otherwise approved by the Internal "
-             "Revenue Service the maximum \"reasonable\" interest rate that can generally be used under the annuitization or "
-             "amortization method is limited to 120% of the mid-term Adjusted Federal Rate (\"AFR\") during the appropriate "
-             "period around the payment start date, as published by the IRS.  Any modification in the stream of payments "
-             "(except on death or disability) made before the later of (a) age 59½ or (b) five years from the payment start "
-             "date, will result in adverse tax consequences including the retroactive imposition of the 10% penalty tax "
-             "(with interest) on prior payments. For this purpose, modifications include any additional contributions, "
-             "additional withdrawals (including rollovers to another annuity contract), or change in the method used to "
-             "compute the payments. The tax law permits a one-time change to the minimum distribution methods under certain "
-             "conditions without triggering these adverse tax consequences. Consult your own tax advisor before starting the "
-             "stream of payments, or making any such changes.");
+    return S(
+        "This calculation is provided as an informational aid only. No representations or warranty as to the accuracy "
+        "of these figures is made. The rates of return illustrated are not guaranteed and may be higher or lower in "
+        "future years. You should always consult your tax, legal or financial advisor before investing regarding your "
+        "specific situation.  Under current federal income tax guidelines, unless otherwise approved by the Internal "
+        "Revenue Service the maximum \"reasonable\" interest rate that can generally be used under the annuitization or "
+        "amortization method is limited to the greater of 5% and 120% of the mid-term Adjusted Federal Rate (\"AFR\") "
+        "during the appropriate period around the payment start date, as published by the IRS.  Any modification in the stream of payments "
+        "(except on death or disability) made before the later of (a) age 59½ or (b) five years from the payment start "
+        "date, will result in adverse tax consequences including the retroactive imposition of the 10% penalty tax "
+        "(with interest) on prior payments. For this purpose, modifications include any additional contributions, "
+        "additional withdrawals (including rollovers to another annuity contract), or change in the method used to "
+        "compute the payments. The tax law permits a one-time change to the minimum distribution methods under certain "
+        "conditions without triggering these adverse tax consequences. Consult your own tax advisor before starting the "
+        "stream of payments, or making any such changes.");
 }
 
 QString Seventy2tDescription()

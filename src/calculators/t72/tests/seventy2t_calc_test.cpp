@@ -51,6 +51,19 @@ TEST_F(Seventy2Test, ZeroRateFallsBackToLifeExpectancy)
     EXPECT_EQ(calc.DistByLifeExpect(), M(316000));
 }
 
+TEST(Seventy2LifeExpectancy, DivisorIsTheTablesOneDecimalFigure)
+{
+    // Age 56 in 2026: 30.6 years; as a single-precision number it is 30.6000004, a cent too much on $20,000.
+    FixedClock clock{EncodeDate(2026, 12, 31)};
+    TSeventy2Calc calc;
+    calc.SetDOB(EncodeDate(1970, 7, 1));
+    calc.SetIntRate(0);
+    calc.SetCalcMethod(T72tCalcMethod::s2tcmCalcBalance);
+    calc.SetIncomeRequired(20000);
+    EXPECT_EQ(calc.DistByLifeExpect(), M(612000));
+    EXPECT_EQ(calc.DistAmortized(), M(612000));
+}
+
 TEST_F(Seventy2Test, BalanceForIncome)
 {
     calc.SetCalcMethod(T72tCalcMethod::s2tcmCalcBalance);

@@ -273,6 +273,10 @@ TEST_F(T72WindowTest, TheReportPrintsTheCalculationsFigures)
                                   QStringLiteral("Divided by Life Expectancy"), QStringLiteral("Amortized")})
         EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("..."))) << "the chart's labels print whole\n" << text.toStdString();
+    // Since Notice 2022-6 a rate up to 5 % is reasonable whatever the mid-term rate is.
+    for (const QString& rule : {QStringLiteral("may not exceed the greater of 5% and 120% of the federal mid-term rate"),
+                                QStringLiteral("is limited to the greater of 5% and 120% of the mid-term Adjusted Federal Rate")})
+        EXPECT_TRUE(text.simplified().contains(rule)) << rule.toStdString() << "\n" << text.toStdString();
     if (const QString dir = qEnvironmentVariable("QARN_LOOK_DIR"); !dir.isEmpty()) {
         QFile out(dir + QStringLiteral("/t72.pdf"));
         if (out.open(QIODevice::WriteOnly))
