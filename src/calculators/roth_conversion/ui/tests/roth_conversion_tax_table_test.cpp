@@ -1,7 +1,6 @@
 // The federal tax table a client's first Roth conversion starts with: the newest table of the
 // client's filing, joint for a married client, single for a single one.
 #include "calculators/roth_conversion/ui/roth_conversion_window.h"
-
 #include "clients/client_data_store.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/fixed_clock.h"
@@ -26,8 +25,9 @@ TEST(RothConversionTaxTable, AClientsFirstConversionTakesTheTableOfTheClientsFil
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         testsupport::Exec(file.Access(), QStringLiteral("delete from RothConversionInfo"));
-        testsupport::Exec(file.Access(),
-                          QStringLiteral("update ClientInfo set Marital_Status = %1 where Client_Id = %2").arg(c.marital).arg(file.ClientID()));
+        testsupport::Exec(
+            file.Access(),
+            QStringLiteral("update ClientInfo set Marital_Status = %1 where Client_Id = %2").arg(c.marital).arg(file.ClientID()));
         file.Master().LoadFile(file.ClientID());
         file.Master().ShowSpouseDeleteWarningMsg = false;
         file.Master().SetHasSpouse(c.spouse);
