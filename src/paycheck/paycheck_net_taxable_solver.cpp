@@ -1,5 +1,6 @@
 #include "paycheck/paycheck_net_taxable_solver.h"
 
+#include "clients/employer/employer.h"
 #include "core/format.h"
 #include "paycheck/paycheck.h"
 
@@ -12,9 +13,8 @@ constexpr Money kCent = Money::fromRaw(Money::Scale / 100);
 // A band of pay that withholds the same amount is walked a cent at a time; this bounds the walk
 // (10,000 dollars each way) so that an odd table cannot hold the dialog.
 constexpr int kMaxCentSteps = 1000000;
-} // namespace
 
-TNetTaxableRange SolveNetTaxableRange(TPaycheck& aPaycheck, bool aState, Money aWithholding)
+TNetTaxableRange solve(TPaycheck& aPaycheck, bool aState, Money aWithholding)
 {
     TNetTaxableRange r;
     const Money W = aWithholding;
@@ -69,6 +69,45 @@ TNetTaxableRange SolveNetTaxableRange(TPaycheck& aPaycheck, bool aState, Money a
     r.Low = L;
     r.High = H;
     return r;
+}
+
+// The employer file the paycheck solves with, for as long as it solves: a copy without what else
+// comes off or onto the pay before tax, so that the pay varied is the taxable pay the range names.
+class TTaxablePayOnly {
+public:
+    explicit TTaxablePayOnly(TPaycheck& aPaycheck) : paycheck_(aPaycheck), own_(aPaycheck.Employer())
+    {
+        if (!own_)
+            return;
+        copy_.Assign(*own_);
+        clients::TERHiddenFields& hidden = copy_.HiddenFields();
+        hidden.SetHideAddIncome(true);
+        hidden.SetHideSummerPay(true);
+        hidden.SetHideSec125(true);
+        hidden.SetHide457(true);
+        hidden.SetHidePension(true);
+        paycheck_.SetEmployer(&copy_);
+    }
+    ~TTaxablePayOnly()
+    {
+        if (own_)
+            paycheck_.SetEmployer(own_);
+    }
+    TTaxablePayOnly(const TTaxablePayOnly&) = delete;
+    TTaxablePayOnly& operator=(const TTaxablePayOnly&) = delete;
+
+private:
+    TPaycheck& paycheck_;
+    clients::TEmployer* own_;
+    clients::TEmployer copy_;
+};
+
+} // namespace
+
+TNetTaxableRange SolveNetTaxableRange(TPaycheck& aPaycheck, bool aState, Money aWithholding)
+{
+    const TTaxablePayOnly taxableOnly(aPaycheck);
+    return solve(aPaycheck, aState, aWithholding);
 }
 
 } // namespace qarn::paycheck

@@ -16,9 +16,10 @@ struct TNetTaxableRange {
     QString Error;
 };
 
-// Varies the paycheck's income (its primary plan contribution set to 0) and reads its state
-// withholding when aState, else its federal withholding. The paycheck is the caller's copy: it is
-// left with the last income tried.
+// Varies the paycheck's income (its primary plan contribution set to 0; additional pay, Section 125,
+// summer pay, the 457 plan and the pension left out, so the income is the taxable pay) and reads its
+// state withholding when aState, else its federal withholding. The paycheck is the caller's copy: it
+// is left with the last income tried, on its own employer file again.
 TNetTaxableRange SolveNetTaxableRange(TPaycheck& aPaycheck, bool aState, core::Money aWithholding);
 
 } // namespace qarn::paycheck

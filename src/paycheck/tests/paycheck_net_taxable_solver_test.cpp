@@ -95,3 +95,21 @@ TEST_F(NetTaxableTest, ReasonsNoPayIsFound)
                                           "calculated withholding taxes ($0.00) lower then desired value."));
     }
 }
+
+TEST_F(NetTaxableTest, TheRangeIsTaxablePayWhateverElseComesOffBeforeTax)
+{
+    // 2,000 with 100 of Section 125 is 1,900 of taxable pay: the withholding of that paycheck is
+    // found at 1,900, not at the 2,000 of gross pay that has the 100 taken off again.
+    p.SetTSAPercent(0);
+    p.SetSec125(Dollars(100));
+    const Money wanted = fedAt(Dollars(2000));
+    ASSERT_EQ(p.NetTaxableCalc(), Dollars(1900));
+    const TNetTaxableRange r = SolveNetTaxableRange(p, false, wanted);
+    ASSERT_TRUE(r.Found) << r.Error.toStdString();
+    EXPECT_LE(r.Low, Dollars(1900));
+    EXPECT_GE(r.High, Dollars(1900));
+    EXPECT_LT(r.High - r.Low, Dollars(0.10));
+    // Solved on its own employer file again, the Section 125 applying as before.
+    EXPECT_EQ(p.Employer(), er.get());
+    EXPECT_EQ(fedAt(Dollars(2000)), wanted);
+}
