@@ -332,8 +332,11 @@ void TdmPayCalc::EmployerFileChanged(int aEmployerID)
     if (!e)
         return;
     const int paysBefore = e->PayPerYear();
+    const bool pensionAsked = e->PensionValueOverride();
+    const core::TContribMethod pensionMethod = e->PensionContribMethod();
     if (employerFiles_.LoadEmployer)
         employerFiles_.LoadEmployer(aEmployerID, *e);
+    const bool pensionAskedAsBefore = pensionAsked && e->PensionValueOverride() && e->PensionContribMethod() == pensionMethod;
     for (TClientSpouse cs : {TClientSpouse::csClient, TClientSpouse::csSpouse}) {
         if (cs == TClientSpouse::csSpouse && !hasSpousePaycheck_)
             continue;
@@ -346,7 +349,7 @@ void TdmPayCalc::EmployerFileChanged(int aEmployerID)
                 p.SetOverrideERPayPerYear(true);
                 p.SetPayPerYear(paysBefore);
             }
-            p.EmployerChanged();
+            p.EmployerChanged(pensionAskedAsBefore);
         }
     }
 }

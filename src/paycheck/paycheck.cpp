@@ -132,12 +132,13 @@ void TPaycheck::Invalidate()
     localWithholding_->Invalidate();
 }
 
-void TPaycheck::EmployerChanged() { applyEmployer(true); }
+void TPaycheck::EmployerChanged(bool aPensionAskedAsBefore) { applyEmployer(true, aPensionAskedAsBefore); }
 
-void TPaycheck::applyEmployer(bool aSameFile)
+void TPaycheck::applyEmployer(bool aSameFile, bool aKeepPension)
 {
     if (employer_) {
-        if (!employer_->HiddenFields().HidePension()) {
+        // The contribution the adviser gave the client stays while the file asks for it as before.
+        if (!aKeepPension && !employer_->HiddenFields().HidePension()) {
             if (employer_->PensionContribMethod() == core::TContribMethod::cmPercent)
                 SetPensionPercent(employer_->PensionPlanPercent());
             else if (employer_->PensionContribMethod() == core::TContribMethod::cmDollar)
@@ -167,7 +168,7 @@ void TPaycheck::SetEmployer(TEmployer* aValue)
     if (aValue == employer_)
         return;
     employer_ = aValue;
-    applyEmployer(false);
+    applyEmployer(false, false);
     dirty_ = true;
 }
 

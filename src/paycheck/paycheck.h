@@ -52,8 +52,10 @@ public:
     void Assign(const TPaycheck& aPaycheck);
     void Invalidate();
     // The employer file changed (edited and reloaded): its defaults are taken again, but for the
-    // local taxes the client is asked for, which keep the client's values.
-    void EmployerChanged();
+    // local taxes the client is asked for, which keep the client's values, and the pension
+    // contribution, which keeps the client's value when the file still asks for it by the same
+    // method as before.
+    void EmployerChanged(bool aPensionAskedAsBefore = false);
     void Calculate();
 
     TGetPensionPlan OnGetPensionPlan;
@@ -268,7 +270,7 @@ public:
     void MarkChanged() { dirty_ = true; }
 
 private:
-    void applyEmployer(bool aSameFile);
+    void applyEmployer(bool aSameFile, bool aKeepPension);
     friend class TPaycheckCalculation;
     Money result(const Money& field)
     {

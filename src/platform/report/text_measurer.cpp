@@ -51,10 +51,23 @@ QStringList TextMeasurer::wrapText(const ReportFont& font, const QString& text, 
     const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     for (const QString& paragraph : paragraphs) {
         QString line;
-        const QStringList words = paragraph.split(QLatin1Char(' '));
+        // A line breaks at a blank, or after a hyphen within a word (a hyphenated name).
+        QStringList words;
+        std::vector<bool> joined; // the piece continues the word before it, without a blank
+        for (const QString& whole : paragraph.split(QLatin1Char(' '))) {
+            qsizetype from = 0;
+            for (qsizetype h = whole.indexOf(QLatin1Char('-'), 1); h > 0 && h + 1 < whole.size();
+                 h = whole.indexOf(QLatin1Char('-'), h + 1)) {
+                words << whole.mid(from, h + 1 - from);
+                joined.push_back(from > 0);
+                from = h + 1;
+            }
+            words << whole.mid(from);
+            joined.push_back(from > 0);
+        }
         for (int w = 0; w < words.size(); ++w) {
             QString word = words[w];
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            const QString candidate = line.isEmpty() ? word : joined[static_cast<size_t>(w)] ? line + word : line + QLatin1Char(' ') + word;
             if (textWidth(font, candidate) <= width || (line.isEmpty() && word.isEmpty())) {
                 line = candidate;
                 continue;

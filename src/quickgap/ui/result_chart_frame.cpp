@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -27,6 +28,32 @@
 #include <algorithm>
 
 namespace qarn::quickgap {
+
+namespace {
+
+// A name beside a bar that lies across wraps at its blanks into lines of about 30 characters:
+// Qt Charts keeps the names a part of the chart's width only, and a longer line would be cut.
+QString wrappedBarName(const QString& aLabel)
+{
+    constexpr qsizetype kLine = 30;
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    QStringList lines;
+    for (const QString& line : aLabel.split(lineBreak)) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > kLine) {
+                lines << current;
+                current = word;
+            } else {
+                current = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            }
+        }
+        lines << current;
+    }
+    return lines.join(QStringLiteral("<br>"));
+}
+
+} // namespace
 
 TResultChartFrame BuildResultChartFrame(QWidget* aPage, const QString& aChartName, int aPanelWidth)
 {
@@ -183,7 +210,17 @@ void AppendOwnColourBars(QAbstractBarSeries* aSeries, const std::vector<std::pai
 void AttachBarAndMoneyAxes(QChart* aChart, QAbstractBarSeries* aSeries, const QStringList& aCategories, double aTop, bool aHorizontalBars)
 {
     auto* names = new QBarCategoryAxis;
-    names->append(aCategories);
+    if (aHorizontalBars) {
+        // Names beside bars that lie across wrap, so that a long one (an account named for its
+        // owner) prints whole instead of cut to "...".
+        QStringList wrapped;
+        for (const QString& c : aCategories)
+            wrapped << wrappedBarName(c);
+        names->append(wrapped);
+        names->setTruncateLabels(false);
+    } else {
+        names->append(aCategories);
+    }
     aChart->addAxis(names, aHorizontalBars ? Qt::AlignLeft : Qt::AlignBottom);
     aSeries->attachAxis(names);
     core::TChartCategoryLabels::Fit(aChart, names);

@@ -28,7 +28,7 @@ constexpr double kCellPadding = 0.1;
 double inches(double aMicrons) { return aMicrons / report::kMicronsPerInch; }
 
 // The narrowest width that shows the heading whole on at most two lines (a heading's cell wraps it
-// at a blank), padding included.
+// at a blank or after a hyphen), padding included.
 double headingWidth(const QString& aText)
 {
     if (aText.isEmpty())
@@ -36,8 +36,11 @@ double headingWidth(const QString& aText)
     const report::TextMeasurer& m = report::QtTextMeasurer::shared();
     const report::ReportFont font = gridFont(true);
     double best = m.textWidth(font, aText);
-    for (qsizetype i = aText.indexOf(QLatin1Char(' ')); i > 0; i = aText.indexOf(QLatin1Char(' '), i + 1))
-        best = std::min(best, std::max(m.textWidth(font, aText.left(i)), m.textWidth(font, aText.mid(i + 1))));
+    for (qsizetype i = 1; i + 1 < aText.size(); ++i)
+        if (aText[i] == QLatin1Char(' '))
+            best = std::min(best, std::max(m.textWidth(font, aText.left(i)), m.textWidth(font, aText.mid(i + 1))));
+        else if (aText[i] == QLatin1Char('-'))
+            best = std::min(best, std::max(m.textWidth(font, aText.left(i + 1)), m.textWidth(font, aText.mid(i + 1))));
     return inches(best) + kCellPadding;
 }
 
@@ -107,7 +110,9 @@ bool WidenRowDescripColumns(const TRetireRecordReportBaseColumnList& aColumns, d
     double wanted = 0;
     for (int c = 0; c < count; ++c) {
         aColumns.Items(c).SetWidth(0);
-        const double e = headingWidth(aColumns.Items(c).Header3) - aColumns.Items(c).DefaultWidth();
+        // The age columns carry the person's name in the heading's second line.
+        const TRetireRecordReportBaseColumn& col = aColumns.Items(c);
+        const double e = std::max({headingWidth(col.Header1), headingWidth(col.Header2), headingWidth(col.Header3)}) - col.DefaultWidth();
         extra[static_cast<std::size_t>(c)] = std::max(0.0, e);
         wanted += extra[static_cast<std::size_t>(c)];
     }

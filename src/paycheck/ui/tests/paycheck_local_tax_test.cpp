@@ -38,16 +38,6 @@ protected:
                 return qobject_cast<QDoubleSpinBox*>(l->buddy());
         return nullptr;
     }
-    // The employer file saved again in the employer editor with another change, as the main
-    // window tells the open windows.
-    void saveAnotherChangeOfTheEmployerFile(TfrmPayCalc& w)
-    {
-        clients::TEmployer e;
-        clients::dmEmployer().LoadEmployer(employerID, e);
-        e.Contact().City = QStringLiteral("Shelbyville");
-        clients::dmEmployer().SaveEmployer(e);
-        w.EmployerFileChanged(employerID);
-    }
     // What the printed inputs say of the tax.
     static QStringList printed(TfrmPayCalc& w)
     {

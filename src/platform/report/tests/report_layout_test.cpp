@@ -518,8 +518,8 @@ TEST(ReportLayout, AOneLineTextTooLongForItsBoxEndsInDots)
 }
 
 // A text that must print whole takes a smaller font before it is shortened: the largest in which
-// it fits on one line, or on the lines its box is high enough for; too long even so, it ends in
-// "..." at the smallest size.
+// it fits on one line, or on the lines its box is high enough for, wrapped at blanks and after
+// hyphens; too long even so, it ends in "..." at the smallest size.
 TEST(ReportLayout, AShrinkingTextTakesTheLargestFontItFitsIn)
 {
     struct Case {
@@ -534,6 +534,8 @@ TEST(ReportLayout, AShrinkingTextTakesTheLargestFontItFitsIn)
         {"Ann Lee", 0.2, 10, {"Ann Lee"}},
         {"Maximiliano Bartholomewsk", 0.2, 7, {"Maximiliano Bartholomewsk"}},
         {"Konstantinos Evangelos Papadopoulou", 0.3, 8, {"Konstantinos Evangelos", "Papadopoulou"}},
+        // A hyphenated name wraps after its hyphen, not between letters.
+        {"Bartholomew-Christopherso", 0.3, 9, {"Bartholomew-", "Christopherso"}},
         {unbroken.c_str(), 0.2, 6, {"XXXXXXXXXXXXXXXXXXXXXXXXXXX..."}},
     };
     for (const Case& c : cases) {

@@ -987,45 +987,64 @@ TEST_F(QuickGapWindowTest, TheGapReportPrintsEveryAccountOfTheHousehold)
         EXPECT_TRUE(text.contains(note.left(30))) << note.toStdString();
 }
 
-// The longest names the client dialog takes print whole in every report the window prints by
-// default: page headers name the couple as the cover does, and no heading, row or column cuts a
-// name to "...".
+// The longest names the client dialog takes, with spaces or with hyphens, print whole in every
+// report the window prints by default: page headers name the couple as the cover does, and no
+// heading, caption, row or column cuts a name or a part of one to "...".
 TEST_F(QuickGapWindowTest, TheLongestNamesPrintWholeInEveryReport)
 {
-    const QString first = QStringLiteral("Maximiliano Alessandro Jo"), last = QStringLiteral("Vanderwoudenberg-Castella"),
-                  spouse = QStringLiteral("Konstantinos Alexandrosxy");
-    testsupport::Exec(file.Access(),
-                      QStringLiteral("update ClientInfo set FirstName = '%1', LastName = '%2', SpouseName = '%3' where Client_Id = %4")
-                          .arg(first, last, spouse)
-                          .arg(master.ClientID()));
-    master.LoadFile(master.ClientID());
-    auto w = open();
-    typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
-    ASSERT_TRUE(w->PreparePrint());
-    const QString couple = first + QStringLiteral(" and ") + spouse + QLatin1Char(' ') + last;
-    const QStringList words =
-        (first + QLatin1Char(' ') + last + QLatin1Char(' ') + spouse + QStringLiteral(" Security")).split(QLatin1Char(' '));
-    const QRegularExpression cut(QStringLiteral("([\\w-]+?)\\d?\\.\\.\\."));
+    const struct Names {
+        QString first, last, spouse;
+    } households[] = {
+        {QStringLiteral("Maximiliano Alessandro Jo"), QStringLiteral("Vanderwoudenberg-Castella"),
+         QStringLiteral("Konstantinos Alexandrosxy")},
+        {QStringLiteral("Maximiliana-Wilhelmina-Mo"), QStringLiteral("Vanderwoudenberg-Castella"),
+         QStringLiteral("Bartholomew-Christopherso")},
+    };
     const QStringList reports{"1734", "1175", "1178", "1364", "1467", "1690", "1691", "1692",
                               "1693", "1694", "1371", "1372", "1731", "1732", "1733", "1735"};
-    for (const QString& id : reports) {
-        const QByteArray pdf = testsupport::WindowReportPdf(master, *w, id);
-        keep(pdf, QStringLiteral("long-names-%1.pdf").arg(id));
-        const QStringList pages = testsupport::PdfPageTextsOf(pdf);
-        for (int i = 0; i < pages.size(); ++i) {
-            const QString flat = pages[i].simplified();
-            if (!flat.startsWith(QStringLiteral("Disclaimer")))
-                EXPECT_TRUE(flat.contains(couple)) << id.toStdString() << " page " << i + 1 << ": " << flat.left(300).toStdString();
-            for (auto m = cut.globalMatch(flat); m.hasNext();) {
-                const QRegularExpressionMatch match = m.next();
-                const QString stem = match.captured(1);
-                // A heading too long even in the smallest font is shortened and given in full in the page's legend.
-                if (flat.contains(match.captured(0) + QStringLiteral("\" is \"")))
-                    continue;
-                for (const QString& word : words)
-                    EXPECT_FALSE(word.startsWith(stem, Qt::CaseInsensitive) && stem.size() < word.size())
-                        << id.toStdString() << " page " << i + 1 << " cuts " << word.toStdString() << " to " << stem.toStdString()
-                        << "...: " << flat.toStdString();
+    const QRegularExpression cut(QStringLiteral("([\\w-]+?)\\d?\\.\\.\\."));
+    for (const Names& n : households) {
+        SCOPED_TRACE(n.first.toStdString());
+        testsupport::Exec(file.Access(),
+                          QStringLiteral("update ClientInfo set FirstName = '%1', LastName = '%2', SpouseName = '%3' where Client_Id = %4")
+                              .arg(n.first, n.last, n.spouse)
+                              .arg(master.ClientID()));
+        master.LoadFile(master.ClientID());
+        auto w = open();
+        typeGapReportHousehold(*w, &QuickGapWindowTest::type, &QuickGapWindowTest::typeDate, &QuickGapWindowTest::choosePlan);
+        ASSERT_TRUE(w->PreparePrint());
+        const QString couple = n.first + QStringLiteral(" and ") + n.spouse + QLatin1Char(' ') + n.last;
+        // What a cut before "..." may not be: the start of a name or of any of its words or
+        // hyphenated parts, shorter than the rest of the name from there.
+        const QStringList names{n.first, n.last, n.spouse, QStringLiteral("Social Security")};
+        auto cutsAName = [&](QString aStem) {
+            while (aStem.endsWith(QLatin1Char('-')))
+                aStem.chop(1);
+            for (const QString& name : names)
+                for (qsizetype at = 0; at < name.size(); ++at)
+                    if ((at == 0 || name[at - 1] == QLatin1Char(' ') || name[at - 1] == QLatin1Char('-')) &&
+                        name.mid(at).startsWith(aStem, Qt::CaseInsensitive) && aStem.size() < name.size() - at)
+                        return name;
+            return QString();
+        };
+        for (const QString& id : reports) {
+            const QByteArray pdf = testsupport::WindowReportPdf(master, *w, id);
+            keep(pdf, QStringLiteral("long-names-%1-%2.pdf").arg(&n - households).arg(id));
+            const QStringList pages = testsupport::PdfPageTextsOf(pdf);
+            for (int i = 0; i < pages.size(); ++i) {
+                // A name wrapped after its hyphen reads whole.
+                const QString flat = pages[i].simplified().replace(QStringLiteral("- "), QStringLiteral("-"));
+                if (!flat.startsWith(QStringLiteral("Disclaimer")))
+                    EXPECT_TRUE(flat.contains(couple)) << id.toStdString() << " page " << i + 1 << ": " << flat.left(300).toStdString();
+                for (auto m = cut.globalMatch(flat); m.hasNext();) {
+                    const QRegularExpressionMatch match = m.next();
+                    // A heading too long even in the smallest font is shortened and given in full in the page's legend.
+                    if (flat.contains(match.captured(0) + QStringLiteral("\" is \"")))
+                        continue;
+                    const QString name = cutsAName(match.captured(1));
+                    EXPECT_TRUE(name.isEmpty()) << id.toStdString() << " page " << i + 1 << " cuts " << name.toStdString() << " to "
+                                                << match.captured(0).toStdString() << ": " << flat.toStdString();
+                }
             }
         }
     }

@@ -16,15 +16,18 @@
 #include "settings/config_registry.h"
 #include "settings/register_settings_classes.h"
 #include "testsupport/label_heights.h"
+#include "testsupport/report/shipped_template_pdf.h"
 #include "testsupport/window/client_file.h"
 
 #include <QAbstractButton>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPdfWriter>
 #include <QPieSeries>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -189,6 +192,46 @@ TEST_F(ResultChartPages, AverageValuesBarsRunFromTheShortfallThroughTheAccountsT
     EXPECT_FALSE(page->ShowIncomeByType()->isEnabled());
     EXPECT_TRUE(page->SubFooter().isEmpty());
     look(*page, QStringLiteral("average_values_pie.png"));
+}
+
+// The printed bars name each account whole beside its bar, wrapped at blanks, however long its
+// name (an account named for an owner with the longest names New Client takes).
+TEST_F(ResultChartPages, AverageValuesPrintsLongAccountNamesWhole)
+{
+    TfrmDBCalcAverageValues page(nullptr, calcs(), *penData, false, nullptr);
+    page.BarButton()->setChecked(true);
+    page.UpdateDisplay(false);
+    const QString name = QStringLiteral("Sample California Teachers Plan (Maximiliana-Wilhelmina-Mo)");
+    engine::TRetireAccount* renamed = nullptr;
+    QString before;
+    // An account that takes the name it is given (an IRA, say).
+    for (const TAvgValuesAccount& a : AvgChartAccounts(page.Values()))
+        if (!renamed) {
+            before = a.Act->Name();
+            a.Act->SetName(name);
+            if (a.Act->ShortName() == name)
+                renamed = a.Act;
+            else
+                a.Act->SetName(before);
+        }
+    ASSERT_NE(renamed, nullptr);
+    core::TQARNReportGraphics graphics;
+    core::TQARNReportGraphic* g = graphics.Add(QStringLiteral("Gap_AvgValues"), QRect(0, 0, 800, 500));
+    EXPECT_TRUE(page.GetReportGraphic(*g));
+    renamed->SetName(before);
+    QByteArray pdf;
+    {
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&out);
+        QPainter painter(&writer);
+        painter.drawPicture(0, 0, g->Metafile());
+    }
+    // The name may wrap at its blanks.
+    const QString text = testsupport::PdfTextOf(pdf).simplified();
+    for (const char* part : {"Sample California Teachers Plan", "(Maximiliana-Wilhelmina-Mo)"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();
 }
 
 TEST_F(ResultChartPages, ManualFixedIncomeChoicesAreTheClientsAndChangeTheSplit)

@@ -552,10 +552,14 @@ QByteArray WindowDataTemplate()
 })");
 }
 
-QString PdfToText(const QByteArray& pdf)
+// aLayout keeps each printed line as it stands (a line ending in a hyphen keeps it).
+QString PdfToText(const QByteArray& pdf, bool aLayout = false)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+    QStringList args{QStringLiteral("-"), QStringLiteral("-")};
+    if (aLayout)
+        args.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), args);
     p.write(pdf);
     p.closeWriteChannel();
     p.waitForFinished(30000);
@@ -708,7 +712,8 @@ TEST_F(ShippedCoverRoad, TheLongestNamesPrintWholeOnTheCover)
     centre->Tree().TogglePrintReport(node("101"));
     centre->GeneratePreview();
     ASSERT_EQ(previews.size(), 1u);
-    const QString text = PdfToText(previews[0]);
+    // A name wrapped after one of its hyphens reads whole.
+    const QString text = PdfToText(previews[0], true).simplified().replace(QStringLiteral("- "), QStringLiteral("-"));
     for (const QString& name : names)
         EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("..."))) << text.toStdString();

@@ -118,6 +118,16 @@ protected:
         type(in->Four57Edit(), 100);
         type(in->Sec125Edit(), 150);
     }
+    // The employer file saved again in the employer editor with another change, as the main
+    // window tells the open windows.
+    void saveAnotherChangeOfTheEmployerFile(TfrmPayCalc& w)
+    {
+        clients::TEmployer e;
+        clients::dmEmployer().LoadEmployer(employerID, e);
+        e.Contact().City = QStringLiteral("Shelbyville");
+        clients::dmEmployer().SaveEmployer(e);
+        w.EmployerFileChanged(employerID);
+    }
     TPaycheck& pay(TfrmPayCalc& w, IT t) { return w.PayCalc().Paycheck(TClientSpouse::csClient, t); }
     QDoubleSpinBox* editor(TfrmPayCalc& w, const char* key, C c)
     {
