@@ -313,6 +313,33 @@ TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
               2);
 }
 
+// The server stops while a backup reads the database: the adviser is told what happened in the
+// program's words, not the engine's.
+TEST_F(TwoWorkstations, ABackupWhoseServerStopsMidwaySaysWhatHappened)
+{
+    auto& srv = FirebirdTestServer::Shared();
+    const QString folder = srv.DatabasePath(QStringLiteral("backups"));
+    QDir().mkpath(folder);
+    srv.GiveToServer(folder);
+    access.reset();
+    db::TFBBackupData backup;
+    db::UseConnectionForBackup(backup, testsupport::TestConnectionParams(database));
+    bool stopped = false;
+    QString error;
+    backup.BackupData(
+        database, folder + QStringLiteral("/Cut.zip"),
+        [&](db::TFBBackupRestore*, db::TBackupRestoreStepType step, const QString& line, double, bool&) {
+            if (step == db::TBackupRestoreStepType::bratBackupDB && !line.isEmpty() && !stopped)
+                stopped = srv.Restart();
+        },
+        error);
+    ASSERT_TRUE(stopped);
+    const QString told = error + backup.Errors().Text();
+    EXPECT_TRUE(told.contains(QStringLiteral("The connection to the database server"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("no backup was made"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Error reading data"))) << told.toStdString();
+}
+
 // An older workstation is still at work on a database that the newer version must update: the
 // newer one names it at once instead of waiting for it, and updates once it has closed.
 TEST(TwoWorkstationsStarting, AWorkstationAtWorkIsNamedAtOnceAndTheUpgradeRunsOnceItCloses)
