@@ -131,6 +131,55 @@ void TdmMaster::openDatasets()
     }
 }
 
+int TdmMaster::lowestClientID(db::TDBTransaction* aTx)
+{
+    auto c = db_.CreateCursor(aTx, QStringLiteral("select Client_Id from clientinfo order by client_id"));
+    c->First();
+    return c->Eof() ? 0 : c->FieldByName(QStringLiteral("Client_Id")).AsInteger();
+}
+
+void TdmMaster::makeSampleClient()
+{
+    // Two workstations may make their first connection to a new database at the same moment:
+    // the client table taken for this transaction alone makes the other wait here until the
+    // sample client and her person row are committed together; it then finds her and makes none.
+    auto tx = db_.CreateTransaction(false);
+    tx->ReserveForWrite(QByteArrayLiteral("CLIENTINFO"));
+    clientID_ = lowestClientID(tx.get());
+    if (clientID_ == 0) {
+        auto ins = db_.CreateDSQL(
+            tx.get(),
+            QStringLiteral(
+                "insert into clientinfo (Agent_Id, FirstName, LastName, SSN, Encrypted) values (:agentid,:firstname,:lastname,:ssn,:encrypted)"));
+        ins->ParamByName(QStringLiteral("agentid")).SetAsInteger(agentID_);
+        ins->ParamByName(QStringLiteral("firstname")).SetAsString(QStringLiteral("Jane"));
+        ins->ParamByName(QStringLiteral("lastname")).SetAsString(QStringLiteral("Doe"));
+        ins->ParamByName(QStringLiteral("ssn")).SetAsString(QString());
+        ins->ParamByName(QStringLiteral("encrypted")).SetAsString(QStringLiteral("F"));
+        ins->Execute();
+        clientID_ = lowestClientID(tx.get());
+        if (clientID_ == 0)
+            throw core::EQARNError(QStringLiteral("unable to create initial client"));
+        // Her person row, with the defaults a person added later gets.
+        const bool defaults = db::stored::TPersonInfoInit::SettingsAvailable();
+        QStringList columns = defaults ? db::stored::TPersonInfoInit::Fields().split(QLatin1Char(',')) : QStringList();
+        for (const QString& key : {QStringLiteral("Person_Id"), QStringLiteral("Client_Id"), QStringLiteral("Person_Type_Id")})
+            if (!columns.contains(key, Qt::CaseInsensitive))
+                columns << key;
+        auto person = db_.CreateDSQL(tx.get(), db::TDBAccess::BuildInsert(QStringLiteral("PersonInfo"), columns.join(QLatin1Char(','))));
+        person->Prepare();
+        if (defaults)
+            db::stored::TPersonInfoInit::Initialize(person.get());
+        person->ParamByName(QStringLiteral("Person_Id"))
+            .SetAsInteger(static_cast<int>(db_.GeneratorValue(QStringLiteral("GEN_PERSON_ID"), 1)));
+        person->ParamByName(QStringLiteral("Client_Id")).SetAsInteger(clientID_);
+        person->ParamByName(QStringLiteral("Person_Type_Id")).SetAsInteger(static_cast<int>(TClientSpouse::csClient));
+        person->Execute();
+        createdInitialClient_ = true;
+    }
+    tx->Commit();
+}
+
 void TdmMaster::LoadFile(int aClientID)
 {
     clientID_ = aClientID;
@@ -140,32 +189,12 @@ void TdmMaster::LoadFile(int aClientID)
         auto cur = db_.CreateCursor(tx.get(), QStringLiteral("select Client_Id from clientinfo where client_Id=:clientid"));
         cur->ParamByName(QStringLiteral("clientid")).SetAsInteger(aClientID);
         cur->First();
-        if (cur->Eof()) {
-            auto lowest = [&] {
-                auto c = db_.CreateCursor(tx.get(), QStringLiteral("select Client_Id from clientinfo order by client_id"));
-                c->First();
-                return c->Eof() ? 0 : c->FieldByName(QStringLiteral("Client_Id")).AsInteger();
-            };
-            clientID_ = lowest();
-            if (clientID_ == 0) {
-                auto ins = db_.CreateDSQL(
-                    tx.get(),
-                    QStringLiteral(
-                        "insert into clientinfo (Agent_Id, FirstName, LastName, SSN, Encrypted) values (:agentid,:firstname,:lastname,:ssn,:encrypted)"));
-                ins->ParamByName(QStringLiteral("agentid")).SetAsInteger(agentID_);
-                ins->ParamByName(QStringLiteral("firstname")).SetAsString(QStringLiteral("Jane"));
-                ins->ParamByName(QStringLiteral("lastname")).SetAsString(QStringLiteral("Doe"));
-                ins->ParamByName(QStringLiteral("ssn")).SetAsString(QString());
-                ins->ParamByName(QStringLiteral("encrypted")).SetAsString(QStringLiteral("F"));
-                ins->Execute();
-                createdInitialClient_ = true;
-                clientID_ = lowest();
-            }
-            if (clientID_ == 0)
-                throw core::EQARNError(QStringLiteral("unable to create initial client"));
-        }
+        if (cur->Eof())
+            clientID_ = lowestClientID(tx.get());
         tx->Commit();
     }
+    if (clientID_ == 0)
+        makeSampleClient();
     if (dsqMaster_->Active())
         dsqMaster_->Refresh();
     openDatasets();

@@ -223,6 +223,9 @@ public:
     void ClearPersonalData();
 
 private:
+    int lowestClientID(db::TDBTransaction* aTx);
+    // The first start's sample client, made by one workstation only.
+    void makeSampleClient();
     void createDatasets();
     void openDatasets();
     void masterCalcFields(db::TDBDataset& ds);

@@ -158,6 +158,9 @@ QString ConnectionLostSettingsText(const QString& server);
 // What the adviser is told when the database is shut down on the server (for a restore or
 // maintenance) and aWhat ("no backup can be made now") cannot be done for that reason.
 QString DatabaseShutDownText(const QString& server, const QString& aWhat);
+// What the adviser is told when the server's connection went during a piece of work, and aWhat
+// ("the backup stopped before it was finished") is what came of it.
+QString ConnectionLostDuringText(const QString& server, const QString& aWhat);
 // Whether the error, or the codes of the last connect, say the database is shut down.
 bool IsDatabaseShutDown(const std::vector<std::intptr_t>& aCodes);
 

@@ -145,6 +145,10 @@ void TDBTransaction::StartTransaction()
         // tables a schema change needs) instead of failing at once.
         tpb->insertTag(st.get(), isc_tpb_wait);
         tpb->insertInt(st.get(), isc_tpb_lock_timeout, 10);
+        if (!reserved_.isEmpty()) {
+            tpb->insertString(st.get(), isc_tpb_lock_write, reserved_.constData());
+            tpb->insertTag(st.get(), isc_tpb_protected);
+        }
     }
     st.check();
     const QByteArray block(reinterpret_cast<const char*>(tpb->getBuffer(st.get())), static_cast<int>(tpb->getBufferLength(st.get())));

@@ -25,6 +25,10 @@ public:
     // the default transaction, or one that is on the save's transaction or will be when it starts.
     bool InSave() const;
 
+    // Before the start: the transaction takes the table for writing by itself alone, waiting
+    // (up to the writers' lock wait) for any other transaction that has written it to end.
+    void ReserveForWrite(const QByteArray& aTable) { reserved_ = aTable; }
+
     void StartTransaction();
     void Commit();
     void CommitRetaining();
@@ -61,6 +65,7 @@ private:
     void release();
     int joinedSave_ = 0;
     QByteArray savepoint_;
+    QByteArray reserved_;
 };
 
 } // namespace qarn::db

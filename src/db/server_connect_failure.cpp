@@ -124,6 +124,13 @@ QString DatabaseShutDownText(const QString& server, const QString& aWhat)
         .arg(namedServer(server), aWhat);
 }
 
+QString ConnectionLostDuringText(const QString& server, const QString& aWhat)
+{
+    return QStringLiteral("The connection to the database server%1 was lost, so %2. Try again once the server can be "
+                          "reached (whoever looks after it can tell when).")
+        .arg(namedServer(server), aWhat);
+}
+
 bool IsDatabaseShutDown(const std::vector<std::intptr_t>& aCodes)
 {
     return std::find(aCodes.begin(), aCodes.end(), fbcode::Shutdown) != aCodes.end();

@@ -313,6 +313,33 @@ TEST_F(TwoWorkstations, BackupRunsWhileTheOtherWorks)
               2);
 }
 
+// The server stops while a backup reads the database: the adviser is told what happened in the
+// program's words, not the engine's.
+TEST_F(TwoWorkstations, ABackupWhoseServerStopsMidwaySaysWhatHappened)
+{
+    auto& srv = FirebirdTestServer::Shared();
+    const QString folder = srv.DatabasePath(QStringLiteral("backups"));
+    QDir().mkpath(folder);
+    srv.GiveToServer(folder);
+    access.reset();
+    db::TFBBackupData backup;
+    db::UseConnectionForBackup(backup, testsupport::TestConnectionParams(database));
+    bool stopped = false;
+    QString error;
+    backup.BackupData(
+        database, folder + QStringLiteral("/Cut.zip"),
+        [&](db::TFBBackupRestore*, db::TBackupRestoreStepType step, const QString& line, double, bool&) {
+            if (step == db::TBackupRestoreStepType::bratBackupDB && !line.isEmpty() && !stopped)
+                stopped = srv.Restart();
+        },
+        error);
+    ASSERT_TRUE(stopped);
+    const QString told = error + backup.Errors().Text();
+    EXPECT_TRUE(told.contains(QStringLiteral("The connection to the database server"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("no backup was made"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Error reading data"))) << told.toStdString();
+}
+
 // An older workstation is still at work on a database that the newer version must update: the
 // newer one names it at once instead of waiting for it, and updates once it has closed.
 TEST(TwoWorkstationsStarting, AWorkstationAtWorkIsNamedAtOnceAndTheUpgradeRunsOnceItCloses)
@@ -336,6 +363,76 @@ TEST(TwoWorkstationsStarting, AWorkstationAtWorkIsNamedAtOnceAndTheUpgradeRunsOn
     atWork.reset();
     Workstation again({QStringLiteral("upgrade"), server.Server(), database});
     EXPECT_EQ(again.result(120000), QStringLiteral("ok upgraded"));
+}
+
+// Two workstations whose first connection to a new database comes at the same moment: one
+// sample client is made, and neither is told of an error.
+class FirstStartsTogether : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QARN_NEED_TEST_SERVER();
+        settings::registerSettingsClasses();
+        testsupport::SetActiveBackend(DbBackend::Server);
+        database = test::ClientDatabaseCopy(QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        testsupport::SetActiveBackend(DbBackend::Embedded);
+        access = testsupport::OpenDatabase(database);
+        ASSERT_EQ(count(QStringLiteral("ClientInfo")), 0);
+    }
+    QString server() const { return FirebirdTestServer::Shared().Server(); }
+    int count(const QString& table)
+    {
+        access->CommitDefault();
+        return test::QueryInt(*access, QStringLiteral("select count(*) from %1").arg(table));
+    }
+
+    QString database;
+    std::unique_ptr<db::TDBAccess> access;
+};
+
+TEST_F(FirstStartsTogether, OneSampleClientIsMade)
+{
+    const QString go = testsupport::TempPath(QStringLiteral("go-first-start"));
+    QFile::remove(go);
+    Workstation a({QStringLiteral("first"), server(), database, go});
+    Workstation b({QStringLiteral("first"), server(), database, go});
+    QThread::msleep(1000); // both are connected; now both load together
+    QFile file(go);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString first = a.result();
+    const QString second = b.result();
+    EXPECT_TRUE(first.startsWith(QLatin1String("ok client"))) << first.toStdString();
+    EXPECT_TRUE(second.startsWith(QLatin1String("ok client"))) << second.toStdString();
+    EXPECT_EQ(first.section(QLatin1Char(' '), 2, 2), second.section(QLatin1Char(' '), 2, 2));
+    EXPECT_EQ(count(QStringLiteral("ClientInfo")), 1);
+    EXPECT_EQ(count(QStringLiteral("PersonInfo")), 1);
+}
+
+// The other workstation's first start has written its sample client and her person row and not
+// yet committed them: this one waits for them and makes none of its own.
+TEST_F(FirstStartsTogether, TheSecondFindsTheFirstsSampleClient)
+{
+    auto tx = access->CreateTransaction(false);
+    access
+        ->CreateDSQL(tx.get(), QStringLiteral("insert into ClientInfo (Agent_Id, FirstName, LastName, Encrypted) "
+                                              "values (1, 'Jane', 'Doe', 'F')"))
+        ->Execute();
+    auto id = access->CreateCursor(tx.get(), QStringLiteral("select Client_Id from ClientInfo"));
+    id->First();
+    const int jane = id->FieldByName(QStringLiteral("Client_Id")).AsInteger();
+    id->Close();
+    access
+        ->CreateDSQL(tx.get(), QStringLiteral("insert into PersonInfo (Person_Id, Client_Id, Person_Type_Id) "
+                                              "values (gen_id(GEN_PERSON_ID, 1), %1, 0)")
+                                   .arg(jane))
+        ->Execute();
+    Workstation other({QStringLiteral("first"), server(), database});
+    QThread::msleep(1500); // it has connected and reached the sample client
+    tx->Commit();
+    EXPECT_EQ(other.result(), QStringLiteral("ok client %1 found").arg(jane));
+    EXPECT_EQ(count(QStringLiteral("ClientInfo")), 1);
+    EXPECT_EQ(count(QStringLiteral("PersonInfo")), 1);
 }
 
 // Both start on a database that needs the upgrade: it runs once, and both then work on it.

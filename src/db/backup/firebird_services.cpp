@@ -1,5 +1,6 @@
 #include "db/backup/firebird_services.h"
 
+#include "db/db_errors.h"
 #include "db/embedded/engine_file_problems.h"
 #include "db/embedded/engine_folders.h"
 #include "db/fb_engine_exit.h"
@@ -135,7 +136,13 @@ public:
     {
         if (wrapper_.getState() & IStatus::STATE_ERRORS) {
             const QString message = statusText(status_.get());
+            std::vector<std::intptr_t> codes;
+            for (const intptr_t* v = status_->getErrors(); v && *v != isc_arg_end; v += 2)
+                if (*v == isc_arg_gds)
+                    codes.push_back(v[1]);
             status_->init();
+            if (IsConnectionLost(EDBServerError(message, codes)))
+                throw EServiceConnectionLost(message, IsDatabaseShutDown(codes));
             throw EServiceError(message);
         }
     }
@@ -181,8 +188,13 @@ bool RunBackupService(const ServiceLogin& login, const QString& databaseFile, co
     spb->insertString(&run.status(), isc_spb_bkp_file, backupFile.toUtf8().constData());
     spb->insertTag(&run.status(), isc_spb_verbose);
     run.check();
-    run.start(spb.get());
-    return run.readLines(onLine);
+    try {
+        run.start(spb.get());
+        return run.readLines(onLine);
+    } catch (const EServiceConnectionLost& e) {
+        const QString what = QStringLiteral("the backup stopped before it was finished and no backup was made");
+        throw EServiceError(e.shutDown() ? DatabaseShutDownText(login.server, what) : ConnectionLostDuringText(login.server, what));
+    }
 }
 
 void RunRestoreService(const ServiceLogin& login, const QString& backupFile, const QString& databaseFile, const ServiceLineHandler& onLine)

@@ -11,6 +11,15 @@
 namespace qarn::db {
 
 QARN_DECLARE_ERROR(EServiceError, core::EQARNError);
+// The service's connection went: the server stopped, or the database was shut down.
+class EServiceConnectionLost : public EServiceError {
+public:
+    EServiceConnectionLost(const QString& message, bool shutDown) : EServiceError(message), shutDown_(shutDown) {}
+    bool shutDown() const { return shutDown_; }
+
+private:
+    bool shutDown_;
+};
 
 struct ServiceLogin {
     QString server; // empty: the embedded engine on this machine
@@ -22,7 +31,8 @@ struct ServiceLogin {
 using ServiceLineHandler = std::function<bool(const QString& line)>;
 
 // Backs databaseFile up into backupFile. Returns false when the handler stopped it.
-// Throws EServiceError with the engine's message on failure.
+// Throws EServiceError with the engine's message on failure, with the program's own sentence
+// when the server's connection went.
 bool RunBackupService(const ServiceLogin& login, const QString& databaseFile, const QString& backupFile, const ServiceLineHandler& onLine);
 
 // Creates databaseFile from backupFile (never replacing an existing file; page size 4096).

@@ -101,6 +101,7 @@ private:
 class TQARNPrintCentre {
 public:
     TQARNPrintCentre(db::TDBAccess& clientDB, TdmQARNPrint& store);
+    db::TDBAccess& ClientDB() const { return FClientDB; }
     ~TQARNPrintCentre();
     TQARNPrintCentre(const TQARNPrintCentre&) = delete;
     TQARNPrintCentre& operator=(const TQARNPrintCentre&) = delete;

@@ -4,7 +4,9 @@
 //   workstation upgrade SERVER DATABASE
 //   workstation save SERVER DATABASE CLIENT_ID FIRST_NAME [GO_FILE]
 //   workstation work SERVER DATABASE CLIENT_ID SECONDS
+//   workstation first SERVER DATABASE [GO_FILE]   (the first start's load of the client file)
 #include "clients/client_data_store.h"
+#include "clients/sample_client.h"
 #include "core/errors.h"
 #include "db/db_access.h"
 #include "settings/connection_settings.h"
@@ -88,6 +90,17 @@ int main(int argc, char** argv)
                     QThread::msleep(10);
             saveFirstName(store, clientID, args[4]);
             return say(true, QStringLiteral("saved"));
+        }
+        if (command == QLatin1String("first")) {
+            if (args.size() >= 4)
+                while (!QFileInfo::exists(args[3]))
+                    QThread::msleep(1);
+            store.LoadFile(0);
+            const bool made = store.CreatedInitialClient();
+            if (made)
+                clients::CompleteSampleClient(store);
+            return say(true,
+                       QStringLiteral("client %1 %2").arg(store.ClientID()).arg(made ? QStringLiteral("made") : QStringLiteral("found")));
         }
         if (command == QLatin1String("work") && args.size() >= 5) {
             QElapsedTimer timer;

@@ -6,6 +6,8 @@
 #include "core/reporter.h"
 #include "core/text_literal.h"
 #include "core/ui/menu_alignment.h"
+#include "db/db_access.h"
+#include "db/db_errors.h"
 #include "platform/report/page_setup.h"
 #include "platform/report/pdf_output.h"
 #include "platform/report/printer_output.h"
@@ -1060,6 +1062,21 @@ void TfrmQARNPrint::SelectOutput(O output)
     updateControls(!centre_.GeneratingReport());
 }
 
+namespace {
+
+// A run whose database connection went is told as what it is, never in the engine's words.
+QString runFailureText(const core::EQARNError& e, const db::TDBAccess& clientDB)
+{
+    const auto* engine = dynamic_cast<const db::EDBServerError*>(&e);
+    if (!engine || !db::IsConnectionLost(*engine))
+        return e.message();
+    const QString server = clientDB.ConnectionParams().server;
+    const QString what = S("the report was not made");
+    return db::IsDatabaseShutDown(engine->gdsCodes()) ? db::DatabaseShutDownText(server, what) : db::ConnectionLostDuringText(server, what);
+}
+
+} // namespace
+
 void TfrmQARNPrint::RunSelectedOutput()
 {
     if (core::MemIni* ini = agentIni())
@@ -1069,7 +1086,7 @@ void TfrmQARNPrint::RunSelectedOutput()
     case O::trooPDF: PdfCommand(); break;
     default: try { centre_.LoadReports();
         } catch (const core::EQARNError& e) {
-            core::reportError(S("Unable to Create Report"), e.message());
+            core::reportError(S("Unable to Create Report"), runFailureText(e, centre_.ClientDB()));
         }
     }
 }
@@ -1079,7 +1096,7 @@ void TfrmQARNPrint::GeneratePreview()
     try {
         centre_.GeneratePreview();
     } catch (const core::EQARNError& e) {
-        core::reportError(S("Unable to Create Report"), e.message());
+        core::reportError(S("Unable to Create Report"), runFailureText(e, centre_.ClientDB()));
     }
     updateControls(true);
 }
@@ -1093,7 +1110,7 @@ void TfrmQARNPrint::PrintCommand()
     try {
         centre_.Print();
     } catch (const core::EQARNError& e) {
-        core::reportError(S("Unable to Print Report"), e.message());
+        core::reportError(S("Unable to Print Report"), runFailureText(e, centre_.ClientDB()));
     }
 }
 
@@ -1119,7 +1136,7 @@ void TfrmQARNPrint::PdfCommand()
         try {
             centre_.PrintToMultipleFiles(chosen);
         } catch (const core::EQARNError& e) {
-            core::reportError(S("Unable to Save Report to PDF"), e.message());
+            core::reportError(S("Unable to Save Report to PDF"), runFailureText(e, centre_.ClientDB()));
         }
         return;
     }
@@ -1138,7 +1155,7 @@ void TfrmQARNPrint::PdfCommand()
     try {
         centre_.PrintToFile(file);
     } catch (const core::EQARNError& e) {
-        core::reportError(S("Unable to Save Report to PDF"), e.message());
+        core::reportError(S("Unable to Save Report to PDF"), runFailureText(e, centre_.ClientDB()));
     }
 }
 

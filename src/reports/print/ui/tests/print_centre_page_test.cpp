@@ -18,6 +18,7 @@
 #include "settings/config_registry.h"
 #include "support/print_fixture.h"
 #include "testsupport/answering_reporter.h"
+#include "testsupport/db/firebird_test_server.h"
 #include "testsupport/db/test_databases.h"
 #include "testsupport/modal_answerer.h"
 #include "testsupport/test_environment.h"
@@ -103,7 +104,7 @@ class PrintCentrePage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        db = testsupport::OpenClientDatabase(QStringLiteral("page.fdb"));
+        db = openClientDatabase();
         clientID = AddClient(*db, QStringLiteral("Ann"), QStringLiteral("Jones"));
         store.SetConnection(MakeReportsDatabase(testsupport::TempPath(QStringLiteral("page_reports.fdb")), StandardRows()));
         store.SetReportSetup(&s.reports);
@@ -120,12 +121,30 @@ protected:
         page->resize(1100, 750);
         page->show();
     }
+    virtual std::unique_ptr<db::TDBAccess> openClientDatabase() { return testsupport::OpenClientDatabase(QStringLiteral("page.fdb")); }
     std::unique_ptr<db::TDBAccess> db;
     int clientID = 0;
     TestSettings s;
     TdmQARNPrint store;
     TGapWindow window;
     std::unique_ptr<TfrmQARNPrint> page;
+};
+
+// The page on a client database of the private test server.
+class PrintCentrePageOnServer : public PrintCentrePage {
+protected:
+    void SetUp() override
+    {
+        QARN_NEED_TEST_SERVER();
+        PrintCentrePage::SetUp();
+    }
+    std::unique_ptr<db::TDBAccess> openClientDatabase() override
+    {
+        testsupport::SetActiveBackend(testsupport::DbBackend::Server);
+        auto server = PrintCentrePage::openClientDatabase();
+        testsupport::SetActiveBackend(testsupport::DbBackend::Embedded);
+        return server;
+    }
 };
 
 } // namespace
@@ -857,4 +876,32 @@ TEST_F(PrintCentrePage, AfterCreatingPdfIsOfferedForThePdfOutput)
         page->SelectOutput(output);
         EXPECT_EQ(after->isVisible(), shown) << static_cast<int>(output);
     }
+}
+
+// The database is shut down on the server while a report is being made: the adviser is told
+// what happened in the program's words, not the engine's.
+TEST_F(PrintCentrePageOnServer, ARunWhoseDatabaseGoesMidwaySaysWhatHappened)
+{
+    auto& srv = testsupport::FirebirdTestServer::Shared();
+    const QString path = db->ConnectionParams().databasePath;
+    core::CollectingReporter told;
+    core::setReporter(&told);
+    bool shut = false;
+    window.whilePrinting = [&] { shut = shut || srv.ShutDownDatabase(path); };
+    page->ItemOf(QStringLiteral("101"))->setCheckState(0, Qt::Checked);
+    page->ArchiveBox()->setChecked(true);
+    page->GeneratePreview();
+    const QString file = testsupport::TempPath(QStringLiteral("page_out/Shut"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    page->ChooseFileName = [&](const QString&) { return file; };
+    page->PdfCommand();
+    core::setReporter(nullptr);
+    srv.BringDatabaseOnline(path);
+    ASSERT_TRUE(shut);
+    QString text;
+    for (const core::ReportedMessage& m : told.messages())
+        text += m.title + QLatin1Char(':') + m.text + QLatin1Char('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("the report was not made"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Error reading data"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("shutdown"))) << text.toStdString();
 }
