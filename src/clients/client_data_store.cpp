@@ -9,6 +9,7 @@
 #include "db/db_access.h"
 #include "db/db_errors.h"
 #include "db/stored/person_info_init.h"
+#include "db/stored/word_list_classes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -706,6 +707,8 @@ bool TdmMaster::CheckDBEncrypted() const
 
 TdmMaster& CreateDmMaster(db::TDBAccess& access)
 {
+    // The word lists read before belong to the database of the last connection.
+    db::stored::WordTypesMgr().Clear();
     instance() = std::make_unique<TdmMaster>(access);
     plans::SetPlanPickListsRebuild([] {
         if (dmMasterExists())
@@ -723,6 +726,10 @@ TdmMaster& dmMaster()
 
 bool dmMasterExists() { return instance() != nullptr; }
 
-void FreeDmMaster() { instance().reset(); }
+void FreeDmMaster()
+{
+    instance().reset();
+    db::stored::WordTypesMgr().Clear();
+}
 
 } // namespace qarn::clients

@@ -1,6 +1,7 @@
 #include "clients/client_quick_note.h"
 
 #include "clients/client_data_store.h"
+#include "clients/client_word_lists.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "db/db_access.h"
@@ -107,6 +108,36 @@ TEST_F(ClientQuickNoteTest, WithoutAnActiveClientNothingIsWritten)
     note.SetNote(QStringLiteral("orphan"));
     EXPECT_THROW(note.Save(), core::EQARNError);
     EXPECT_EQ(notes(), 0);
+}
+
+} // namespace
+} // namespace qarn::clients
+
+namespace qarn::clients {
+namespace {
+
+// Another database (a restore, a new connection) shows its own word lists: a word list read from the
+// last connection's database would offer keys the new one does not hold.
+TEST(ClientWordListsAcrossConnections, ANewConnectionReadsItsOwnDatabasesWords)
+{
+    auto first = test::OpenClientDatabase(QStringLiteral("words_first.fdb"));
+    auto second = test::OpenClientDatabase(QStringLiteral("words_second.fdb"));
+    Exec(*first, QStringLiteral("insert into StatusTypes (StatusType_ID, StatusType_Name) values (6, 'Prospect')"));
+    const char* kStatus = "Status Type";
+    RegisterClientWordLists();
+    db::stored::SetSharedDBAccess(first.get());
+    CreateDmMaster(*first);
+    db::stored::TBaseWords* before = db::stored::WordTypesMgr().GetWordList(QLatin1String(kStatus));
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->Count(), 3);
+    FreeDmMaster();
+    db::stored::SetSharedDBAccess(second.get());
+    CreateDmMaster(*second);
+    db::stored::TBaseWords* after = db::stored::WordTypesMgr().GetWordList(QLatin1String(kStatus));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Count(), 2) << "the second database holds only its own two status types";
+    FreeDmMaster();
+    db::stored::SetSharedDBAccess(nullptr);
 }
 
 } // namespace
