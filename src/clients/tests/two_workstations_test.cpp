@@ -53,15 +53,23 @@ private:
     QProcess process_;
 };
 
+// A copy of the seed database on the private server, named after the running test.
+QString serverDatabaseCopy()
+{
+    testsupport::SetActiveBackend(DbBackend::Server);
+    const QString database = test::ClientDatabaseCopy(
+        QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testsupport::SetActiveBackend(DbBackend::Embedded);
+    return database;
+}
+
 class TwoWorkstations : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QARN_NEED_TEST_SERVER();
         settings::registerSettingsClasses();
-        testsupport::SetActiveBackend(DbBackend::Server);
-        database = test::ClientDatabaseCopy(QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        testsupport::SetActiveBackend(DbBackend::Embedded);
+        database = serverDatabaseCopy();
         access = testsupport::OpenDatabase(database);
         store = std::make_unique<TdmMaster>(*access);
         ASSERT_TRUE(store->LoginAgent(false, false, {}, {}));
@@ -373,9 +381,7 @@ protected:
     {
         QARN_NEED_TEST_SERVER();
         settings::registerSettingsClasses();
-        testsupport::SetActiveBackend(DbBackend::Server);
-        database = test::ClientDatabaseCopy(QStringLiteral("%1.fdb").arg(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        testsupport::SetActiveBackend(DbBackend::Embedded);
+        database = serverDatabaseCopy();
         access = testsupport::OpenDatabase(database);
         ASSERT_EQ(count(QStringLiteral("ClientInfo")), 0);
     }
